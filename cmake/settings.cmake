@@ -18,3 +18,21 @@ find_package(CLI11 REQUIRED)
 
 # Where the asset builder puts everything that the app loads: beside the executables.
 set(QUELLMARS_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
+
+# What the app, its tools and its tests are compiled with. The asset builder stands apart: it is never sanitized.
+add_library(project_options INTERFACE)
+target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(QUELLMARS_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+  # At -O1 with the sanitizers, g++ 12 takes initialised std::optional values for uninitialised ones.
+  target_compile_options(project_options INTERFACE ${sanitizers} -O1 -g1 -Wno-maybe-uninitialized)
+  target_compile_definitions(project_options INTERFACE _GLIBCXX_ASSERTIONS)
+  target_link_options(project_options INTERFACE ${sanitizers})
+endif()
+
+# Makes a library of the current folder's sources. The further arguments are the libraries that its headers use.
+function(quellmars_library name)
+  file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC project_options ${ARGN})
+endfunction()

@@ -1,0 +1,147 @@
+// All that the engine needs of a device. A host implements these, and so do the tests.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/duration.h"
+
+namespace qd {
+
+enum class Platform { IOS, Android, Windows, MacOS };
+
+// The device held upright: its width is its short side. What it does not report is 0 or empty.
+struct DeviceInfo {
+  Platform platform = Platform::IOS;
+  std::string model;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  double widthInches = 0;
+  double heightInches = 0;
+  double approximateDpi = 0;
+  std::string appName;
+  std::string deviceId;
+  std::string advertisingId;
+  std::string vendorId;
+  std::string localeLanguage;  // a bare code such as "ru"
+  std::string uiLanguage;
+};
+
+// All four exist. Only the resources are read-only.
+struct Folders {
+  std::filesystem::path resources;
+  std::filesystem::path documents;
+  std::filesystem::path caches;
+  std::filesystem::path temporary;
+};
+
+class Port {
+ public:
+  Port() = default;
+  Port(const Port&) = delete;
+  Port& operator=(const Port&) = delete;
+  virtual ~Port() = default;
+};
+
+class Log : public Port {
+ public:
+  virtual void write(std::string_view line) = 0;
+};
+
+class WallClock : public Port {
+ public:
+  virtual Seconds sinceEpoch() const = 0;
+};
+
+class Renderer : public Port {
+ public:
+  virtual void draw(const DrawList& list) = 0;
+};
+
+// Measures in content units.
+class Fonts : public Port {
+ public:
+  // Makes a font file known under a name. Throws std::runtime_error, naming the file, when it cannot be used.
+  virtual void add(const std::string& name, const std::filesystem::path& file) = 0;
+  virtual std::vector<std::string> names() const = 0;
+  virtual double width(const Font& font, std::string_view line) = 0;
+  virtual double lineHeight(const Font& font) = 0;
+};
+
+// Sizes in pixels; nothing for a file that is missing or no picture.
+class Pictures : public Port {
+ public:
+  // Cheap, for the app's own PNG files.
+  virtual std::optional<Size> sizeFromHeader(const std::filesystem::path& file) = 0;
+  // Decodes the whole file, for one that came from outside.
+  virtual std::optional<Size> decodedSize(const std::filesystem::path& file) = 0;
+};
+
+// Sounds are named by their path among the resources. One that is missing is silent.
+class Audio : public Port {
+ public:
+  virtual void load(const std::string& effect) = 0;
+  virtual void play(const std::string& effect) = 0;
+  virtual void stream(const std::string& track) = 0;
+};
+
+struct HttpRequest {
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::optional<std::string> postBody;  // without one the request is a GET
+};
+
+// The body of a complete reply with a success status and of a sane size; nothing for any other outcome.
+using HttpReply = std::optional<std::string>;
+
+class Http : public Port {
+ public:
+  // Never blocks. `onReply` is called once, later, from the event loop.
+  virtual void send(HttpRequest request, std::function<void(HttpReply)> onReply) = 0;
+};
+
+struct Notification {
+  std::string alert;
+  int badge = 0;
+  std::string sound;
+  std::map<std::string, std::string> custom;
+};
+
+class Notifications : public Port {
+ public:
+  virtual void schedule(Seconds delay, const Notification& notification) = 0;
+  virtual void cancelAll() = 0;
+  virtual void registerForPush(const std::string& projectNumber) = 0;
+};
+
+class Native : public Port {
+ public:
+  virtual void hideStatusBar() = 0;
+  virtual void showKeyboard(bool shown) = 0;
+  virtual void openLink(const std::string& url) = 0;
+  // Tells whether a mail window could open.
+  virtual bool composeMail(const std::string& to, const std::string& subject) = 0;
+};
+
+// The ports outlive the engine that uses them.
+struct Ports {
+  DeviceInfo device;
+  Folders folders;
+  Log& log;
+  WallClock& wallClock;
+  Fonts& fonts;
+  Pictures& pictures;
+  Audio& audio;
+  Http& http;
+  Notifications& notifications;
+  Native& native;
+};
+
+}  // namespace qd
