@@ -1,0 +1,46 @@
+// A playing card as the rules see it: a suit and a value.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace qd {
+
+enum class Suit { Hearts, Diamonds, Clubs, Spades };
+
+// In the order in which decks are built.
+inline constexpr std::array kSuits{Suit::Hearts, Suit::Diamonds, Suit::Clubs, Suit::Spades};
+
+inline constexpr int kLowAce = 1;  // in the solitaires
+inline constexpr int kJack = 11;
+inline constexpr int kQueen = 12;
+inline constexpr int kKing = 13;
+inline constexpr int kAce = 14;  // in the Drossiks games
+
+struct Face {
+  Suit lear = Suit::Hearts;
+  int value = 0;
+
+  constexpr bool isRed() const { return lear == Suit::Hearts || lear == Suit::Diamonds; }
+
+  friend constexpr auto operator<=>(Face, Face) = default;
+};
+
+using Faces = std::vector<Face>;
+
+constexpr std::string_view suitName(Suit suit) {
+  constexpr std::array<std::string_view, 4> kNames{"hearts", "diamonds", "clubs", "spades"};
+  return kNames.at(static_cast<std::size_t>(suit));
+}
+
+// Every value from `lowest` to `highest`, suit by suit.
+inline Faces deckOf(int lowest, int highest) {
+  Faces deck;
+  for (const Suit suit : kSuits) {
+    for (int value = lowest; value <= highest; ++value) deck.push_back({suit, value});
+  }
+  return deck;
+}
+
+}  // namespace qd

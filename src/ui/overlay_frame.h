@@ -1,0 +1,60 @@
+// The frame that every overlay draws, the pieces that many of them share, and the ways out of one.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/screen.h"
+
+namespace qd {
+
+// The height of the dark band of most overlays.
+inline constexpr double kBandHeight = 167.5;
+
+// A black backdrop with the popup board in its middle. Places are given in fractions of the board, from its centre.
+class Overlay : public Screen {
+ protected:
+  using Action = std::function<void()>;
+
+  // The board can be made larger by some reference pixels each way.
+  explicit Overlay(const Toolkit& toolkit, double boardGrowth = 0);
+
+  const Image& board;
+
+  Point onBoard(double across, double down) const;
+
+  // A picture centred across, such as a title.
+  Image& addCentred(std::string_view frame, double down);
+
+  // The dark strip across the board, behind the overlay's main content.
+  Group& getDarkBg(double height, double down = 0);
+
+  // When the finger lifts from it, a button clicks and then acts.
+  SheetButton& addButton(std::string_view frame, Point place, Action action);
+  void makeButton(Node& node, Action action);
+
+  // In the top right corner: of the board on tablets, of the screen on phones.
+  SheetButton& addCloseButton(Action action, double phoneDown = -0.37);
+  // In the bottom left corner.
+  SheetButton& addBackButton(Action action);
+  SheetButton& addRulesButton(Point place);
+
+  // Uncovers the scene beneath.
+  void close(Fade fade = {}) const { scenes().hideOverlay(fade); }
+  // Replaces this overlay.
+  void open(const std::string& overlay) const { scenes().showOverlay(overlay); }
+  // Replaces this overlay with one whose step back brings it up again.
+  void openAndComeBack(const std::string& overlay) const;
+  // Shows the overlay that asked to come back, or else closes.
+  void stepBack(Fade closingFade = {}) const;
+
+  void leaveForMainMenu() const { scenes().goTo(scene::kMainMenu); }
+  // To the main menu, with the same game's new-game overlay over it.
+  void leaveForNewGame(Fade overlayFade = {}) const;
+
+ private:
+  Image& addBoard(double growth);
+};
+
+}  // namespace qd
