@@ -13,16 +13,23 @@ Fit fitOf(const Frame& frame) {
 
 // svg file=<drawing> [fit=contain|cover|stretch] [flip=x|y|xy] [turn=<quarter turns>]
 void paintSvg(Canvas& canvas, const Frame& frame) {
+  const int turns = static_cast<int>(frame.number("turn", 0));
+  Size size = frame.size;
+  if (turns % 2 != 0) std::swap(size.width, size.height);
+  // librsvg cannot size its layers on a mirrored or turned canvas, so the drawing is made upright first.
+  Canvas upright = canvas.blank(size);
+  upright.svg(frame.option("file"), {0, 0, 1.0 * size.width, 1.0 * size.height},
+              {.fit = fitOf(frame), .words = frame.words});
+
   const Point centre = frame.bounds().centre();
   const std::string flip = frame.option("flip", "");
   cairo_translate(canvas.cairo(), centre.x, centre.y);
   cairo_scale(canvas.cairo(), flip.starts_with('x') ? -1 : 1, flip.ends_with('y') ? -1 : 1);
-  const int turns = static_cast<int>(frame.number("turn", 0));
-  Size size = frame.size;
-  if (turns % 2 != 0) std::swap(size.width, size.height);
   canvas.turned(90 * turns, {}, [&] {
-    canvas.svg(frame.option("file"), Rect::around({}, size.width, size.height),
-               {.fit = fitOf(frame), .words = frame.words});
+    cairo_translate(canvas.cairo(), -size.width / 2.0, -size.height / 2.0);
+    cairo_scale(canvas.cairo(), 1 / canvas.scale(), 1 / canvas.scale());
+    cairo_set_source_surface(canvas.cairo(), upright.surface(), 0, 0);
+    cairo_paint(canvas.cairo());
   });
 }
 

@@ -58,6 +58,8 @@ class Canvas {
  public:
   // `art` is the folder of the drawings; `scale` is pixels per unit.
   Canvas(std::filesystem::path art, Size size, double scale);
+  // An empty canvas of another size, at the same scale.
+  Canvas blank(Size size) const { return {art_, size, scale_}; }
 
   void fill(const Path& path, const Paint& paint);
   void stroke(const Path& path, const Paint& paint, double width);
