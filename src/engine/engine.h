@@ -65,6 +65,8 @@ class Engine : public Owner {
   void resume();
   void notify(const Notification& notification);
 
+  bool isSuspended() const { return isSuspended_; }
+
   // How long the host may sleep unless an event comes; none is for ever.
   std::optional<Duration> timeAtRest() const;
 

@@ -62,6 +62,16 @@ std::string printable(std::string_view text) {
   return result;
 }
 
+std::u32string codePoints(std::string_view text) {
+  std::u32string codes;
+  while (!text.empty()) {
+    const std::optional<Decoded> first = decodeFirst(text);
+    if (first) codes += first->code;
+    text.remove_prefix(first ? first->length : 1);
+  }
+  return codes;
+}
+
 std::string_view cutToBytes(std::string_view text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return text;
   std::size_t end = maxBytes;

@@ -19,6 +19,9 @@ std::string without(std::string_view text, std::string_view characters);
 // The text less its control characters and whatever is not valid UTF-8.
 std::string printable(std::string_view text);
 
+// The text's characters, less whatever is not valid UTF-8.
+std::u32string codePoints(std::string_view text);
+
 // The longest beginning of at most `maxBytes` that ends on a whole character.
 std::string_view cutToBytes(std::string_view text, std::size_t maxBytes);
 

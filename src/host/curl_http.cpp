@@ -1,0 +1,154 @@
+#include "host/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "host/handle.h"
+
+namespace qd {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMaxRedirects = 5;
+constexpr int kLongestWaitMs = 100;
+
+}  // namespace
+
+// One request and what has come of it.
+class CurlHttp::Transfer {
+ public:
+  Transfer(CURLM* multi, const HttpRequest& request, const HttpLimits& limits, std::function<void(HttpReply)> onReply)
+      : multi_(multi), maxBytes_(limits.bodyBytes), onReply_(std::move(onReply)) {
+    setLimits(limits);
+    setRequest(request);
+    set(CURLOPT_PRIVATE, this);
+    set(CURLOPT_WRITEDATA, this);
+    set(CURLOPT_WRITEFUNCTION, &receive);
+    isDone_ = curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK;
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+  ~Transfer() { curl_multi_remove_handle(multi_, easy_.get()); }
+
+  bool isDone() const { return isDone_; }
+
+  void end(CURLcode result) {
+    long status = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    constexpr long kPartialContent = 206;
+    hasSucceeded_ = result == CURLE_OK && status / 100 == 2 && status != kPartialContent;
+    isDone_ = true;
+  }
+
+  void reply() { onReply_(hasSucceeded_ ? HttpReply(std::move(body_)) : std::nullopt); }
+
+ private:
+  template <typename Value>
+  void set(CURLoption option, Value value) {
+    curl_easy_setopt(easy_.get(), option, value);
+  }
+
+  void setLimits(const HttpLimits& limits) {
+    set(CURLOPT_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTime.count()));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTime.count()));
+    set(CURLOPT_QUICK_EXIT, 1L);  // or else dropping a transfer waits for its name lookup
+  }
+
+  void setRequest(const HttpRequest& request) {
+    set(CURLOPT_URL, request.url.c_str());
+    for (const auto& [name, value] : request.headers) {
+      headers_.reset(curl_slist_append(headers_.release(), std::string(name).append(": ").append(value).c_str()));
+    }
+    set(CURLOPT_HTTPHEADER, headers_.get());
+    if (!request.postBody) return;
+    set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.postBody->size()));
+    set(CURLOPT_COPYPOSTFIELDS, request.postBody->c_str());
+  }
+
+  // Taking less than is offered fails the transfer.
+  static std::size_t receive(char* data, std::size_t /*one*/, std::size_t size, void* self) {
+    Transfer& transfer = *static_cast<Transfer*>(self);
+    if (transfer.body_.size() + size > transfer.maxBytes_) return 0;
+    transfer.body_.append(data, size);
+    return size;
+  }
+
+  CURLM* multi_;
+  std::size_t maxBytes_;
+  std::function<void(HttpReply)> onReply_;
+  Handle<curl_slist, curl_slist_free_all> headers_;
+  Handle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
+  std::string body_;
+  bool isDone_ = false;
+  bool hasSucceeded_ = false;
+};
+
+// The library, started, with the handle that runs all transfers side by side.
+class CurlHttp::Multi {
+ public:
+  Multi() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    handle_.reset(curl_multi_init());
+  }
+  Multi(const Multi&) = delete;
+  Multi& operator=(const Multi&) = delete;
+  ~Multi() {
+    handle_.reset();
+    curl_global_cleanup();
+  }
+
+  CURLM* handle() const { return handle_.get(); }
+
+  void work() {
+    int count = 0;
+    curl_multi_perform(handle(), &count);
+    while (const CURLMsg* const message = curl_multi_info_read(handle(), &count)) {
+      Transfer* transfer = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      transfer->end(message->data.result);
+    }
+  }
+
+  void waitForWork() { curl_multi_poll(handle(), nullptr, 0, kLongestWaitMs, nullptr); }
+
+ private:
+  Handle<CURLM, curl_multi_cleanup> handle_;
+};
+
+CurlHttp::CurlHttp(HttpLimits limits) : limits_(limits) {}
+
+CurlHttp::~CurlHttp() = default;
+
+void CurlHttp::send(HttpRequest request, std::function<void(HttpReply)> onReply) {
+  if (!multi_) multi_ = std::make_unique<Multi>();
+  transfers_.push_back(std::make_unique<Transfer>(multi_->handle(), request, limits_, std::move(onReply)));
+}
+
+void CurlHttp::poll() {
+  if (!isBusy()) return;
+  multi_->work();
+  deliver();
+}
+
+void CurlHttp::finish() {
+  while (isBusy()) {
+    multi_->work();
+    std::ranges::all_of(transfers_, &Transfer::isDone) ? deliver() : multi_->waitForWork();
+  }
+}
+
+void CurlHttp::deliver() {
+  // Taken out first, because a reply may send further requests.
+  const auto done = std::ranges::stable_partition(transfers_, std::not_fn(&Transfer::isDone));
+  const std::vector replies(std::move_iterator(done.begin()), std::move_iterator(done.end()));
+  transfers_.erase(done.begin(), done.end());
+  for (const auto& transfer : replies) transfer->reply();
+}
+
+}  // namespace qd

@@ -1,0 +1,44 @@
+// HTTP on libcurl. Transfers go on, and replies are delivered, only inside poll() and finish().
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/ports.h"
+
+namespace qd {
+
+struct HttpLimits {
+  Duration connectTime = 10s;
+  Duration totalTime = 30s;
+  std::size_t bodyBytes = std::size_t{8} << 20U;
+};
+
+class CurlHttp : public Http {
+ public:
+  explicit CurlHttp(HttpLimits limits = {});
+  ~CurlHttp() override;
+
+  void send(HttpRequest request, std::function<void(HttpReply)> onReply) override;
+
+  bool isBusy() const { return !transfers_.empty(); }
+
+  // Does what can be done without waiting.
+  void poll();
+
+  // Waits for every request, also for those that the replies lead to. Replies come in the order of the requests.
+  void finish();
+
+ private:
+  class Multi;
+  class Transfer;
+
+  void deliver();
+
+  HttpLimits limits_;
+  std::unique_ptr<Multi> multi_;  // most runs send nothing, so it is made for the first request
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace qd

@@ -1,0 +1,98 @@
+#include "host/event_loop.h"
+
+#include <thread>
+
+namespace qd {
+namespace {
+
+constexpr Duration kNetworkPollTime = 20ms;
+// A signal that comes just before the sleep does not end it, so no sleep is endless.
+constexpr Duration kLongestSleep = 2s;
+
+}  // namespace
+
+void EventLoop::run() {
+  drawIfChanged();
+  clock_ = Clock::now();
+  while (isOpen_) {
+    sleep(drawIfChanged());
+    advanceClock();
+    http_.poll();
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+  }
+  engine_.suspend();
+}
+
+bool EventLoop::drawIfChanged() {
+  if (engine_.isSuspended()) return false;
+  engine_.stage.paint(next_);
+  if (!std::exchange(isExposed_, false) && next_ == shown_) return false;
+  std::swap(shown_, next_);
+  next_.items.clear();  // lets go of the pictures that only the last frame had
+  window_.show(shown_);
+  return true;
+}
+
+void EventLoop::sleep(bool hasDrawn) {
+  const Duration atRest = engine_.timeAtRest().value_or(kLongestSleep);
+  // Not every display makes a frame wait for its turn, and a mouse reports far more often than frames are shown.
+  if (hasDrawn || atRest == 0ms) std::this_thread::sleep_until(clock_ + window_.refreshTime());
+
+  const Clock::time_point wakeUp = clock_ + std::min(atRest, http_.isBusy() ? kNetworkPollTime : kLongestSleep);
+  const Duration left = std::chrono::ceil<Duration>(wakeUp - Clock::now());
+  if (left > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+}
+
+void EventLoop::advanceClock() {
+  const Duration elapsed = std::chrono::floor<Duration>(Clock::now() - clock_);
+  clock_ += elapsed;
+  engine_.advance(elapsed);
+}
+
+// SDL reports the first finger on a touch screen as the mouse with its left button.
+void EventLoop::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: handleButton(event.button); break;
+    case SDL_MOUSEMOTION:
+      pointer_ = toContent(event.motion.x, event.motion.y);
+      if (isPressed_) engine_.touch(Phase::Moved, pointer_);
+      break;
+    case SDL_MOUSEWHEEL: engine_.wheel(pointer_, event.wheel.preciseY); break;
+    case SDL_TEXTINPUT: engine_.type(event.text.text); break;
+    case SDL_KEYDOWN: handleKey(event.key.keysym.sym); break;
+    case SDL_WINDOWEVENT: handleWindow(event.window); break;
+    case SDL_QUIT: isOpen_ = false; break;
+    default: break;
+  }
+}
+
+void EventLoop::handleButton(const SDL_MouseButtonEvent& event) {
+  const bool isDown = event.state == SDL_PRESSED;
+  if (event.button != SDL_BUTTON_LEFT || !(isDown || isPressed_)) return;
+  isPressed_ = isDown;
+  pointer_ = toContent(event.x, event.y);
+  engine_.touch(isDown ? Phase::Began : Phase::Ended, pointer_);
+}
+
+void EventLoop::handleKey(SDL_Keycode key) {
+  if (key == SDLK_BACKSPACE) engine_.key("backspace");
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) engine_.key("back");
+}
+
+void EventLoop::handleWindow(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      isPressed_ = false;
+      engine_.suspend();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED: notifications_.resume(engine_); [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: isExposed_ = true; break;
+    default: break;
+  }
+}
+
+}  // namespace qd

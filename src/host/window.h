@@ -1,0 +1,49 @@
+// A window with its renderer, on the desktop or out of sight.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/ports.h"
+#include "host/sdl_renderer.h"
+
+namespace qd {
+
+class Window {
+ public:
+  enum class Kind {
+    Desktop,    // resizable, and made smaller if the screen has no room for it
+    Offscreen,  // needs no display
+  };
+
+  // The size is that of the device, in landscape. Throws std::runtime_error when there is no display.
+  Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts);
+
+  // The window appears with its first frame.
+  void show(const DrawList& list);
+
+  // Writes the frame as a PNG file instead. Throws std::runtime_error when it cannot.
+  void capture(const DrawList& list, const std::filesystem::path& file);
+
+  void setIcon(const std::filesystem::path& file);
+
+  Size pixelSize() const { return renderer_.pixelSize(); }
+  Duration refreshTime() const;
+
+  // From a position as events report it to content units.
+  Point toContent(int x, int y, Size content) const;
+
+ private:
+  struct Video {
+    explicit Video(Kind kind);
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  };
+
+  Video video_;
+  Handle<SDL_Window, SDL_DestroyWindow> window_;
+  SdlRenderer renderer_;
+  bool isShown_ = false;
+};
+
+}  // namespace qd
