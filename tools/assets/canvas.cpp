@@ -3,8 +3,10 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <stdexcept>
+#include <tuple>
 
 #include "assets/relief.h"
 #include "assets/text_file.h"
@@ -41,6 +43,14 @@ Svg loadSvg(const std::filesystem::path& file, const SvgStyle& style) {
   }
   throwOnError(error, file);
   return svg;
+}
+
+// Hundreds of frames draw from the same few files. Each thread has its own copies: librsvg's cannot be shared.
+RsvgHandle* cachedSvg(const std::filesystem::path& file, const SvgStyle& style) {
+  thread_local std::map<std::tuple<std::string, std::string, std::string>, Svg> loaded;
+  Svg& svg = loaded[{file.string(), style.css, style.words}];
+  if (!svg) svg = loadSvg(file, style);
+  return svg.get();
 }
 
 RsvgRectangle viewportOf(RsvgHandle* svg, const std::filesystem::path& file) {
@@ -102,8 +112,8 @@ void Canvas::stroke(const Path& path, const Paint& paint, double width) {
 
 void Canvas::svg(const std::string& name, Rect box, const SvgStyle& style) {
   const std::filesystem::path file = art_ / (name + ".svg");
-  const Svg svg = loadSvg(file, style);
-  const RsvgRectangle viewport = viewportOf(svg.get(), file);
+  RsvgHandle* const svg = cachedSvg(file, style);
+  const RsvgRectangle viewport = viewportOf(svg, file);
   double scaleX = box.width / viewport.width;
   double scaleY = box.height / viewport.height;
   if (style.fit == Fit::Contain) scaleX = scaleY = std::min(scaleX, scaleY);
@@ -115,7 +125,8 @@ void Canvas::svg(const std::string& name, Rect box, const SvgStyle& style) {
   cairo_scale(cairo(), scaleX, scaleY);
   cairo_translate(cairo(), -viewport.width / 2, -viewport.height / 2);
   GError* error = nullptr;
-  rsvg_handle_render_document(svg.get(), cairo(), &viewport, &error);
+  const std::string id = "#" + style.piece;
+  rsvg_handle_render_layer(svg, cairo(), style.piece.empty() ? nullptr : id.c_str(), &viewport, &error);
   throwOnError(error, file);
 }
 

@@ -52,6 +52,8 @@ struct SvgStyle {
   std::string css;
   // What stands in the drawing for `$words`.
   std::string words;
+  // The id of the one element to draw, where a file holds several drawings that share its view box.
+  std::string piece;
 };
 
 class Canvas {

@@ -1,4 +1,7 @@
-// The faces and backs of both decks.
+// The faces and backs of both decks, laid out from the drawings in art/cards/.
+
+#include <algorithm>
+#include <map>
 
 #include "assets/lettering.h"
 #include "assets/painters.h"
@@ -6,26 +9,223 @@
 namespace qd::assets {
 namespace {
 
-void paintStock(Canvas& canvas, const Frame& frame, Color color) {
-  const Path shape = Path::rounded(frame.bounds().inset(0.75), 3.5);
-  canvas.fill(shape, color);
-  canvas.stroke(shape, rgb(0x6b5a40), 0.5);
+// A hair of transparency round the card, so that a turned card has a smooth outline.
+constexpr double kMargin = 0.5;
+constexpr double kEdgeWidth = 0.5;
+
+struct Suit {
+  std::string name;
+  Color ink;
+};
+
+Suit suitOf(const Frame& frame) {
+  constexpr Color kRed = rgb(0xc41222);
+  constexpr Color kBlack = rgb(0x16141c);
+  static const std::map<std::string, Suit> suits{
+      {"b", {"diamonds", kRed}}, {"ch", {"hearts", kRed}}, {"k", {"clubs", kBlack}}, {"p", {"spades", kBlack}}};
+  return suits.at(frame.option("suit"));
 }
 
-// face deck=k|p rank=<code> suit=<code>; the words are the index.
-void paintFace(Canvas& canvas, const Frame& frame) {
-  const std::map<std::string, std::string> signs{{"b", "♦"}, {"ch", "♥"}, {"k", "♣"}, {"p", "♠"}};
-  const std::string& suit = frame.option("suit");
-  const Color ink = suit == "b" || suit == "ch" ? rgb(0xc01820) : rgb(0x181418);
-  paintStock(canvas, frame, rgb(0xfaf4e4));
-  canvas.fill(fitLettering(frame.words, {3, 3, 15, 12}, {}).outline, ink);
-  const Rect small = frame.option("deck") == "k" ? Rect{19, 3, 12, 12} : Rect{4, 18, 12, 12};
-  for (const Rect box : {small, Rect::around(frame.bounds().at(0.5, 0.6), 30, 30)}) {
-    canvas.fill(fitLettering(signs.at(suit), box, {}).outline, ink);
+// Where things lie on the cards of one deck. Rectangles are in fractions of the card.
+struct Deck {
+  std::string name;
+  double cornerRadius;
+  Color edge;
+  Rect pipField;  // Through the centres of the outermost pips.
+  double pipSize;
+  double aceSize;
+  Rect window;  // What shows of a court figure.
+  Point eyes;
+  double figureWidth;
+  double backMargin;
+};
+
+const Deck kSalon{.name = "salon",
+                  .cornerRadius = 3.5,
+                  .edge = rgb(0x8a7c62),
+                  .pipField = {0.265, 0.335, 0.47, 0.512},
+                  .pipSize = 12.4,
+                  .aceSize = 47,
+                  .window = {0.06, 0.223, 0.88, 0.736},
+                  .eyes = {0.5, 0.535},
+                  .figureWidth = 57,
+                  .backMargin = 2.4};
+
+const Deck kTavern{.name = "tavern",
+                   .cornerRadius = 4,
+                   .edge = rgb(0x7a5428),
+                   .pipField = {0.345, 0.175, 0.31, 0.65},
+                   .pipSize = 16,
+                   .aceSize = 58,
+                   .window = {0.05, 0.035, 0.9, 0.93},
+                   .eyes = {0.555, 0.41},
+                   .figureWidth = 86,
+                   .backMargin = 2.8};
+
+const Deck& deckOf(const Frame& frame) { return frame.option("deck") == kSalon.name ? kSalon : kTavern; }
+
+Rect partOf(Rect card, Rect fractions) {
+  const Point corner = card.at(fractions.x, fractions.y);
+  return {corner.x, corner.y, fractions.width * card.width, fractions.height * card.height};
+}
+
+void paintPiece(Canvas& canvas, const std::string& file, const std::string& piece, Rect box, Fit fit = Fit::Contain) {
+  canvas.svg("cards/" + file, box, {.fit = fit, .piece = piece});
+}
+
+void paintPip(Canvas& canvas, const std::string& pip, Point centre, double size) {
+  paintPiece(canvas, "pips", pip, Rect::around(centre, size, size));
+}
+
+void paintStock(Canvas& canvas, const Frame& frame, const std::string& piece) {
+  paintPiece(canvas, deckOf(frame).name + "_stock", piece, frame.bounds(), Fit::Stretch);
+}
+
+// The blank card, with whatever `print` puts on it.
+void paintCard(Canvas& canvas, const Frame& frame, const std::function<void()>& print) {
+  const Deck& deck = deckOf(frame);
+  const Path outline = Path::rounded(frame.bounds().inset(kMargin + kEdgeWidth / 2), deck.cornerRadius);
+  canvas.clipped(outline, [&] {
+    paintStock(canvas, frame, "paper");
+    print();
+  });
+  canvas.stroke(outline, deck.edge, kEdgeWidth);
+}
+
+// Indices.
+
+// The rank with its capitals as high as `box` and its tails below it, narrowed where it would be wider than the box.
+Path rankOutline(const std::string& rank, Rect box, Align align) {
+  constexpr Rect kAmpleRoom{0, 0, 1000, 100};
+  const Lettering lettering = fitLettering(rank, kAmpleRoom, {.typeface = {.tracking = -0.07}});
+  const Rect capitals = lettering.capitals;
+  const double down = box.height / capitals.height;
+  const double across = std::min(down, box.width / capitals.width);
+  const double spare = align == Align::Centre ? box.width - capitals.width * across : 0;
+  return lettering.outline.moved(-capitals.x, -capitals.y).scaled(across, down).moved(box.x + spare / 2, box.y);
+}
+
+void paintRank(Canvas& canvas, const Path& rank, Color ink) {
+  // The typeface's hairlines would vanish on a phone.
+  constexpr double kExtraWeight = 0.4;
+  canvas.fill(rank, ink);
+  canvas.stroke(rank, ink, kExtraWeight);
+}
+
+// Rank and suit side by side, in the strip that a pile leaves uncovered.
+void paintPileIndex(Canvas& canvas, const Frame& frame) {
+  constexpr double kStrip = 0.18;
+  constexpr double kLeft = 3.6;
+  constexpr double kTop = 2.7;
+  constexpr double kWidestRank = 17;
+  constexpr double kGap = 1.4;
+  const Suit suit = suitOf(frame);
+  const Rect box{kLeft, kTop, kWidestRank, kStrip * frame.size.height - kTop};
+  const Path rank = rankOutline(frame.words, box, Align::Left);
+  paintRank(canvas, rank, suit.ink);
+  const double pipSize = box.height * 1.1;
+  paintPip(canvas, suit.name, {rank.bounds().right() + kGap + pipSize / 2, box.centre().y}, pipSize);
+}
+
+// Rank over suit, in the strip that a hand leaves uncovered, and again upside down in the opposite corner.
+void paintHandIndices(Canvas& canvas, const Frame& frame) {
+  constexpr Rect kRank{2.8, 4.2, 13.4, 13};
+  constexpr Point kPip{kRank.centre().x, 27};
+  constexpr double kPipSize = 13.4;
+  const Suit suit = suitOf(frame);
+  const Path rank = rankOutline(frame.words, kRank, Align::Centre);
+  for (const double degrees : {0, 180}) {
+    canvas.turned(degrees, frame.bounds().centre(), [&] {
+      paintRank(canvas, rank, suit.ink);
+      paintPip(canvas, suit.name, kPip, kPipSize);
+    });
   }
 }
 
-void paintBack(Canvas& canvas, const Frame& frame) { paintStock(canvas, frame, frame.color("color", black())); }
+// Pictures.
+
+// The customary pattern, in fractions of the pip field.
+std::vector<Point> pipPattern(int count) {
+  struct Pattern {
+    std::vector<double> sides;
+    std::vector<double> middle;
+  };
+  static const std::map<int, Pattern> patterns{{2, {{}, {0, 1}}},
+                                               {3, {{}, {0, 0.5, 1}}},
+                                               {4, {{0, 1}, {}}},
+                                               {5, {{0, 1}, {0.5}}},
+                                               {6, {{0, 0.5, 1}, {}}},
+                                               {7, {{0, 0.5, 1}, {0.25}}},
+                                               {8, {{0, 0.5, 1}, {0.25, 0.75}}},
+                                               {9, {{0, 1 / 3.0, 2 / 3.0, 1}, {0.5}}},
+                                               {10, {{0, 1 / 3.0, 2 / 3.0, 1}, {1 / 6.0, 5 / 6.0}}}};
+  std::vector<Point> places;
+  for (const double down : patterns.at(count).sides) places.insert(places.end(), {{0, down}, {1, down}});
+  for (const double down : patterns.at(count).middle) places.push_back({0.5, down});
+  return places;
+}
+
+void paintNumber(Canvas& canvas, const Frame& frame, int count) {
+  constexpr double kSinglePipSize = 37;
+  const Deck& deck = deckOf(frame);
+  const std::string pip = suitOf(frame).name;
+  const Rect field = partOf(frame.bounds(), deck.pipField);
+  paintStock(canvas, frame, "pip-border");
+  if (&deck == &kSalon && frame.edition == Edition::Phone) return paintPip(canvas, pip, field.centre(), kSinglePipSize);
+  for (const Point place : pipPattern(count)) {
+    const Point centre = field.at(place.x, place.y);
+    canvas.turned(place.y > 0.5 ? 180 : 0, centre, [&] { paintPip(canvas, pip, centre, deck.pipSize); });
+  }
+}
+
+void paintAce(Canvas& canvas, const Frame& frame) {
+  constexpr double kPipShare = 0.5;
+  const Deck& deck = deckOf(frame);
+  const Point centre = partOf(frame.bounds(), deck.pipField).centre();
+  paintStock(canvas, frame, "pip-border");
+  paintPiece(canvas, "aces", deck.name, Rect::around(centre, deck.aceSize, deck.aceSize));
+  paintPip(canvas, "ace-" + suitOf(frame).name, centre, deck.aceSize * kPipShare);
+}
+
+void paintCourt(Canvas& canvas, const Frame& frame, const std::string& title) {
+  constexpr Rect kDrawing{-0.5, -0.6, 1, 1.4};  // The courts' view box about their eyes, in its own widths.
+  const Deck& deck = deckOf(frame);
+  const Point eyes = frame.bounds().at(deck.eyes.x, deck.eyes.y);
+  const Rect figure = partOf({eyes.x, eyes.y, deck.figureWidth, deck.figureWidth}, kDrawing);
+  canvas.clipped(Path::rounded(partOf(frame.bounds(), deck.window), deck.cornerRadius / 2),
+                 [&] { paintPiece(canvas, deck.name + "_courts", title + "-" + suitOf(frame).name, figure); });
+  paintStock(canvas, frame, "court-border");
+}
+
+void paintPicture(Canvas& canvas, const Frame& frame) {
+  static const std::map<std::string, std::string> titles{{"v", "jack"}, {"d", "queen"}, {"k", "king"}};
+  const std::string& rank = frame.option("rank");
+  if (rank == "t") return paintAce(canvas, frame);
+  if (titles.contains(rank)) return paintCourt(canvas, frame, titles.at(rank));
+  paintNumber(canvas, frame, std::stoi(rank));
+}
+
+// face deck=salon|tavern rank=<code> suit=<code>; the words are the index.
+void paintFace(Canvas& canvas, const Frame& frame) {
+  const auto paintIndex = &deckOf(frame) == &kSalon ? paintPileIndex : paintHandIndices;
+  paintCard(canvas, frame, [&] {
+    paintPicture(canvas, frame);
+    paintIndex(canvas, frame);
+  });
+}
+
+// back deck=salon|tavern design=<a back of backs.svg>
+void paintBack(Canvas& canvas, const Frame& frame) {
+  const Deck& deck = deckOf(frame);
+  const std::string& design = frame.option("design");
+  const Rect field = frame.bounds().inset(deck.backMargin);
+  paintCard(canvas, frame, [&] {
+    canvas.clipped(Path::rounded(field, deck.cornerRadius / 2), [&] {
+      paintPiece(canvas, "backs", design + "-field", field, Fit::Stretch);
+      paintPiece(canvas, "backs", design + "-emblem", field);
+    });
+  });
+}
 
 }  // namespace
 
