@@ -13,7 +13,7 @@ App::App(const Ports& ports, const Launch& launch)
       global(engine, loadBuildSettings(ports.folders.resources, launch.settingsFile)) {
   ports.native.hideStatusBar();
   loadFonts(ports);
-  engine.scenes.makeScene = [this](const std::string& name) { return makeScene(name, toolkit_); };
+  engine.scenes.makeScene = [this](const std::string& name) { return makeScene(name, toolkit_, services_); };
   playSplash(global, [this, notification = launch.notification] { handOver(notification); });
   installListeners();
 }

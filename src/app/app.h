@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/services.h"
 #include "core/global.h"
 #include "engine/engine.h"
 #include "ui/image_factory.h"
@@ -30,6 +31,7 @@ class App {
 
   ImageFactory images_{global};
   Toolkit toolkit_{global, images_};
+  Services services_{global};
 };
 
 }  // namespace qd

@@ -4,26 +4,48 @@
 #include <stdexcept>
 
 #include "app/logo.h"
+#include "menu/main_menu.h"
+#include "menu/settings_pas_rules.h"
+#include "tables/drossiks/enter_name.h"
+#include "tables/drossiks/menu_ingame_drx.h"
+#include "tables/drossiks/no_coins_drx.h"
+#include "tables/drossiks/settings_drx.h"
+#include "tables/drossiks/settings_drx_confirm.h"
+#include "tables/quellmars/end_overlays.h"
+#include "tables/quellmars/menu_ingame.h"
+#include "tables/quellmars/settings_pas.h"
 
 namespace qd {
 namespace {
 
-template <typename T>
-std::unique_ptr<Scene> make(const Toolkit& toolkit) {
-  return std::make_unique<T>(toolkit);
+// `Needs` are the members of the services that the screen takes after the toolkit.
+template <typename T, auto... Needs>
+std::unique_ptr<Scene> make(const Toolkit& toolkit, [[maybe_unused]] Services& services) {
+  return std::make_unique<T>(toolkit, services.*Needs...);
 }
 
 }  // namespace
 
-std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit) {
-  static const std::map<std::string, std::unique_ptr<Scene> (*)(const Toolkit&)> kScenes{
-      {scene::kLogo, make<Logo>}, {scene::kMainMenu, make<Screen>},
+std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit, Services& services) {
+  static const std::map<std::string, std::unique_ptr<Scene> (*)(const Toolkit&, Services&)> kScenes{
+      {scene::kLogo, make<Logo>},
+      {scene::kMainMenu, make<MainMenu, &Services::tick>},
+      {scene::kRules, make<RulesOverlay>},
 
       // Promotion.
 
       // The overlays of the solitaires.
+      {scene::kMenuIngame, make<MenuIngame>},
+      {scene::kSettingsPas, make<SettingsPas>},
+      {scene::kWinnerPas, make<WinnerPas>},
+      {scene::kLooserPas, make<LooserPas>},
 
       // The overlays of the Drossiks games.
+      {scene::kMenuIngameDrx, make<MenuIngameDrx>},
+      {scene::kSettingsDrx, make<SettingsDrx>},
+      {scene::kSettingsDrxConfirm, make<SettingsDrxConfirm>},
+      {scene::kNoCoinsDrx, make<NoCoinsDrx>},
+      {scene::kEnterName, make<EnterName>},
 
       // The solitaires.
 
@@ -41,7 +63,7 @@ std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit
   };
   const auto found = kScenes.find(name);
   if (found == kScenes.end()) throw std::logic_error("no scene is named " + name);
-  return found->second(toolkit);
+  return found->second(toolkit, services);
 }
 
 }  // namespace qd

@@ -4,12 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "app/services.h"
 #include "engine/scenes.h"
 #include "ui/toolkit.h"
 
 namespace qd {
 
 // Throws std::logic_error for a name that is not in the table.
-std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit);
+std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit, Services& services);
 
 }  // namespace qd

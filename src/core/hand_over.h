@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/coins.h"
-#include "engine/geometry.h"
 #include "engine/lifetime.h"
 
 namespace qd {
@@ -63,7 +62,6 @@ struct HandOver {
   bool show_rate_app = false;
   bool needToHandleNotif = false;
   bool our_games_shown = false;
-  Size coins_rect;  // its coin box
 };
 
 }  // namespace qd

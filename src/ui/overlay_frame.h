@@ -26,6 +26,8 @@ class Overlay : public Screen {
 
   // A picture centred across, such as a title.
   Image& addCentred(std::string_view frame, double down);
+  // At the height where most overlays have it.
+  void addTitle(std::string_view frame) { addCentred(frame, pick({.pad = -0.38, .phone = -0.37})); }
 
   // The dark strip across the board, behind the overlay's main content.
   Group& getDarkBg(double height, double down = 0);

@@ -1,0 +1,14 @@
+// What works on for the whole run behind the screens, in the order in which it starts.
+#pragma once
+
+#include "menu/free_coins_tick.h"
+
+namespace qd {
+
+struct Services {
+  explicit Services(Global& global) : tick(global) {}
+
+  FreeCoinsTick tick;
+};
+
+}  // namespace qd

@@ -1,0 +1,57 @@
+#include "menu/settings_pas_rules.h"
+
+#include "engine/scroll_view.h"
+
+namespace qd {
+namespace {
+
+constexpr double kAreaHeight = 205;
+constexpr double kGap = 3;
+
+// In board widths.
+constexpr double kAreaWidth = 0.9;
+constexpr double kMargin = 0.05;
+constexpr double kTextWidth = 0.8;
+
+}  // namespace
+
+RulesOverlay::RulesOverlay(const Toolkit& toolkit) : Overlay(toolkit) {
+  const Group& band = getDarkBg(kAreaHeight, pick({.pad = 0.03, .phone = 0}));
+  addTitle("pravila_h1_popup_");
+
+  // On the narrowest phones the board reaches beyond the screen, and would take the scroll bar with it.
+  const double left = onBoard(-kAreaWidth / 2, 0).x;
+  const Size size{std::min(kAreaWidth * board.width(), global.sW - left), kAreaHeight};
+  auto& area = view.add<ScrollView>(engine(), size, images.fileSprite("textures/scrollBar.png"));
+  area.moveTo({left, band.y - kAreaHeight / 2});
+  if (const auto found = global.rules.find(global.game_type); found != global.rules.end()) {
+    displayRules(area.content, found->second);
+  }
+
+  const Action leave = [this] { stepBack(fade_time); };
+  addCloseButton(leave);
+  addBackButton(leave);
+}
+
+void RulesOverlay::displayRules(Group& content, const std::vector<RulesSection>& sections) {
+  if (sections.empty()) return;
+  const TextStyle heading = plainText(pick({.pad = 15, .phone = 16.5}));
+  const TextStyle body = plainText(pick({.pad = 12.5, .phone = 14}), kBodyText);
+
+  double top = kMargin * board.width() - kGap;
+  for (const RulesSection& section : sections) {
+    top += addParagraph(content, section.header, heading, top).height() + 1.5 * kGap;
+    top += addParagraph(content, section.text, body, top).height();
+  }
+  // An unseen heading lets the last line scroll clear of the area's edge.
+  addParagraph(content, sections.front().header, heading, top + kGap).isVisible = false;
+}
+
+Text& RulesOverlay::addParagraph(Group& content, const std::string& text, TextStyle style, double top) {
+  style.wrapWidth = kTextWidth * board.width();
+  Text& paragraph = addText(content, text, std::move(style), {kMargin * board.width(), top});
+  paragraph.anchor = {0, 0};
+  return paragraph;
+}
+
+}  // namespace qd

@@ -1,0 +1,28 @@
+#include "tables/drossiks/name_field.h"
+
+#include "engine/strings.h"
+
+namespace qd {
+namespace {
+
+constexpr std::size_t max_name_chars = 24;  // in bytes
+constexpr double kNoticeGap = 8;
+
+}  // namespace
+
+NameField::NameField(const Toolkit& toolkit, Box box, const std::string& notice, double noticeSize)
+    : TextField(toolkit.engine(), {box.width(), box.height()}, plainText(toolkit.global.px65, kWhite)),
+      global_(toolkit.global) {
+  moveTo(box.centre());
+  toolkit.addText(*this, notice, plainText(noticeSize, kFaintCream), {0, box.height() / 2 + kNoticeGap}).anchor.y = 0;
+  onEdit = [this] { setText(cutToBytes(text(), max_name_chars)); };
+}
+
+void NameField::store() const {
+  const std::string name = without(text(), ",=");
+  global_.saves.data().player_name = name.empty() ? global_.text.you : name;
+  global_.saves.save();
+  global_.setPlayerName();
+}
+
+}  // namespace qd

@@ -1,0 +1,25 @@
+// The two switches that the settings overlays of both sections carry.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "ui/overlay_frame.h"
+
+namespace qd {
+
+class SettingsOverlay : public Overlay {
+ protected:
+  using Overlay::Overlay;
+
+  void addSoundSwitch(Point place);
+
+  // Asks for the other layout at the next start, and says so in its own place. It is left out on a device that suits
+  // only one layout.
+  void addLayoutSwitch(Point place, std::initializer_list<std::string> noticeLines);
+
+ private:
+  Group& addLayoutNotice(const Node& button, std::initializer_list<std::string> lines);
+};
+
+}  // namespace qd
