@@ -1,9 +1,7 @@
 // The faces and backs of both decks, laid out from the drawings in art/cards/.
 
-#include <algorithm>
 #include <map>
 
-#include "assets/lettering.h"
 #include "assets/painters.h"
 
 namespace qd::assets {
@@ -15,12 +13,12 @@ constexpr double kEdgeWidth = 0.5;
 
 struct Suit {
   std::string name;
-  Color ink;
+  std::string ink;
 };
 
 Suit suitOf(const Frame& frame) {
-  constexpr Color kRed = rgb(0xc41222);
-  constexpr Color kBlack = rgb(0x16141c);
+  constexpr const char* kRed = "#c41222";
+  constexpr const char* kBlack = "#16141c";
   static const std::map<std::string, Suit> suits{
       {"b", {"diamonds", kRed}}, {"ch", {"hearts", kRed}}, {"k", {"clubs", kBlack}}, {"p", {"spades", kBlack}}};
   return suits.at(frame.option("suit"));
@@ -33,7 +31,8 @@ struct Deck {
   Color edge;
   Rect pipField;  // Through the centres of the outermost pips.
   double pipSize;
-  double aceSize;
+  double crowdedPipSize;  // On the nine and the ten.
+  double aceWidth;
   Rect window;  // What shows of a court figure.
   Point eyes;
   double figureWidth;
@@ -43,20 +42,22 @@ struct Deck {
 const Deck kSalon{.name = "salon",
                   .cornerRadius = 3.5,
                   .edge = rgb(0x8a7c62),
-                  .pipField = {0.265, 0.335, 0.47, 0.512},
-                  .pipSize = 12.4,
-                  .aceSize = 47,
+                  .pipField = {0.255, 0.345, 0.49, 0.492},
+                  .pipSize = 14,
+                  .crowdedPipSize = 11.4,
+                  .aceWidth = 47,
                   .window = {0.06, 0.223, 0.88, 0.736},
-                  .eyes = {0.5, 0.535},
-                  .figureWidth = 57,
+                  .eyes = {0.5, 0.525},
+                  .figureWidth = 55,
                   .backMargin = 2.4};
 
 const Deck kTavern{.name = "tavern",
                    .cornerRadius = 4,
                    .edge = rgb(0x7a5428),
-                   .pipField = {0.345, 0.175, 0.31, 0.65},
-                   .pipSize = 16,
-                   .aceSize = 58,
+                   .pipField = {0.35, 0.165, 0.3, 0.67},
+                   .pipSize = 15.6,
+                   .crowdedPipSize = 13.9,
+                   .aceWidth = 60,
                    .window = {0.05, 0.035, 0.9, 0.93},
                    .eyes = {0.555, 0.41},
                    .figureWidth = 86,
@@ -94,51 +95,30 @@ void paintCard(Canvas& canvas, const Frame& frame, const std::function<void()>& 
 
 // Indices.
 
-// The rank with its capitals as high as `box` and its tails below it, narrowed where it would be wider than the box.
-Path rankOutline(const std::string& rank, Rect box, Align align) {
-  constexpr Rect kAmpleRoom{0, 0, 1000, 100};
-  const Lettering lettering = fitLettering(rank, kAmpleRoom, {.typeface = {.tracking = -0.07}});
-  const Rect capitals = lettering.capitals;
-  const double down = box.height / capitals.height;
-  const double across = std::min(down, box.width / capitals.width);
-  const double spare = align == Align::Centre ? box.width - capitals.width * across : 0;
-  return lettering.outline.moved(-capitals.x, -capitals.y).scaled(across, down).moved(box.x + spare / 2, box.y);
-}
-
-void paintRank(Canvas& canvas, const Path& rank, Color ink) {
-  // The typeface's hairlines would vanish on a phone.
-  constexpr double kExtraWeight = 0.4;
-  canvas.fill(rank, ink);
-  canvas.stroke(rank, ink, kExtraWeight);
+void paintIndex(Canvas& canvas, const Frame& frame, Rect rank, Point pip, double pipSize) {
+  const Suit suit = suitOf(frame);
+  canvas.svg("cards/ranks", rank,
+             {.fit = Fit::Stretch, .css = "svg { color: " + suit.ink + " }", .piece = "rank-" + frame.words});
+  paintPip(canvas, suit.name, pip, pipSize);
 }
 
 // Rank and suit side by side, in the strip that a pile leaves uncovered.
 void paintPileIndex(Canvas& canvas, const Frame& frame) {
   constexpr double kStrip = 0.18;
-  constexpr double kLeft = 3.6;
-  constexpr double kTop = 2.7;
-  constexpr double kWidestRank = 17;
-  constexpr double kGap = 1.4;
-  const Suit suit = suitOf(frame);
-  const Rect box{kLeft, kTop, kWidestRank, kStrip * frame.size.height - kTop};
-  const Path rank = rankOutline(frame.words, box, Align::Left);
-  paintRank(canvas, rank, suit.ink);
-  const double pipSize = box.height * 1.1;
-  paintPip(canvas, suit.name, {rank.bounds().right() + kGap + pipSize / 2, box.centre().y}, pipSize);
+  constexpr Point kCorner{3.2, 2.6};
+  constexpr double kRankWidth = 12.6;
+  constexpr double kPipAcross = 23.2;  // Still in view in a waste that is fanned sideways.
+  const double height = kStrip * frame.size.height - kCorner.y;
+  const Rect rank{kCorner.x, kCorner.y, kRankWidth, height};
+  paintIndex(canvas, frame, rank, {kPipAcross, rank.centre().y}, 1.06 * height);
 }
 
 // Rank over suit, in the strip that a hand leaves uncovered, and again upside down in the opposite corner.
 void paintHandIndices(Canvas& canvas, const Frame& frame) {
-  constexpr Rect kRank{2.8, 4.2, 13.4, 13};
+  constexpr Rect kRank{2.9, 4.2, 13, 14.4};
   constexpr Point kPip{kRank.centre().x, 27};
-  constexpr double kPipSize = 13.4;
-  const Suit suit = suitOf(frame);
-  const Path rank = rankOutline(frame.words, kRank, Align::Centre);
   for (const double degrees : {0, 180}) {
-    canvas.turned(degrees, frame.bounds().centre(), [&] {
-      paintRank(canvas, rank, suit.ink);
-      paintPip(canvas, suit.name, kPip, kPipSize);
-    });
+    canvas.turned(degrees, frame.bounds().centre(), [&] { paintIndex(canvas, frame, kRank, kPip, kRank.width); });
   }
 }
 
@@ -172,9 +152,10 @@ void paintNumber(Canvas& canvas, const Frame& frame, int count) {
   const Rect field = partOf(frame.bounds(), deck.pipField);
   paintStock(canvas, frame, "pip-border");
   if (&deck == &kSalon && frame.edition == Edition::Phone) return paintPip(canvas, pip, field.centre(), kSinglePipSize);
+  const double size = count < 9 ? deck.pipSize : deck.crowdedPipSize;
   for (const Point place : pipPattern(count)) {
     const Point centre = field.at(place.x, place.y);
-    canvas.turned(place.y > 0.5 ? 180 : 0, centre, [&] { paintPip(canvas, pip, centre, deck.pipSize); });
+    canvas.turned(place.y > 0.5 ? 180 : 0, centre, [&] { paintPip(canvas, pip, centre, size); });
   }
 }
 
@@ -183,8 +164,8 @@ void paintAce(Canvas& canvas, const Frame& frame) {
   const Deck& deck = deckOf(frame);
   const Point centre = partOf(frame.bounds(), deck.pipField).centre();
   paintStock(canvas, frame, "pip-border");
-  paintPiece(canvas, "aces", deck.name, Rect::around(centre, deck.aceSize, deck.aceSize));
-  paintPip(canvas, "ace-" + suitOf(frame).name, centre, deck.aceSize * kPipShare);
+  paintPiece(canvas, "aces", deck.name, Rect::around(centre, deck.aceWidth, frame.size.height));
+  paintPip(canvas, "ace-" + suitOf(frame).name, centre, deck.aceWidth * kPipShare);
 }
 
 void paintCourt(Canvas& canvas, const Frame& frame, const std::string& title) {
@@ -207,10 +188,10 @@ void paintPicture(Canvas& canvas, const Frame& frame) {
 
 // face deck=salon|tavern rank=<code> suit=<code>; the words are the index.
 void paintFace(Canvas& canvas, const Frame& frame) {
-  const auto paintIndex = &deckOf(frame) == &kSalon ? paintPileIndex : paintHandIndices;
+  const auto paintIndices = &deckOf(frame) == &kSalon ? paintPileIndex : paintHandIndices;
   paintCard(canvas, frame, [&] {
     paintPicture(canvas, frame);
-    paintIndex(canvas, frame);
+    paintIndices(canvas, frame);
   });
 }
 

@@ -88,7 +88,7 @@ Path& Path::add(const Path& other) {
 
 Path Path::moved(double dx, double dy) const { return transformed({1, 0, 0, 1, dx, dy}); }
 
-Path Path::scaled(double across, double down) const { return transformed({across, 0, 0, down, 0, 0}); }
+Path Path::scaled(double factor) const { return transformed({factor, 0, 0, factor, 0, 0}); }
 
 Path Path::turned(double degrees, Point pivot) const {
   cairo_matrix_t matrix;

@@ -28,8 +28,7 @@ class Path {
   Path& add(const Path& other);
 
   Path moved(double dx, double dy) const;
-  Path scaled(double factor) const { return scaled(factor, factor); }
-  Path scaled(double across, double down) const;
+  Path scaled(double factor) const;
   Path turned(double degrees, Point pivot) const;
   // The box around all points, control points included.
   Rect bounds() const;
