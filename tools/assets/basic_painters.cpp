@@ -1,14 +1,13 @@
-// Frames that are one drawing, one colour or bare words.
+// Frames that are one drawing or one colour.
 
-#include "assets/lettering.h"
 #include "assets/painters.h"
 
 namespace qd::assets {
 namespace {
 
 Fit fitOf(const Frame& frame) {
-  const std::map<std::string, Fit> fits{{"contain", Fit::Contain}, {"cover", Fit::Cover}, {"stretch", Fit::Stretch}};
-  return fits.at(frame.option("fit", "contain"));
+  return frame.choice<Fit>("fit", "contain",
+                           {{"contain", Fit::Contain}, {"cover", Fit::Cover}, {"stretch", Fit::Stretch}});
 }
 
 // svg file=<drawing> [fit=contain|cover|stretch] [flip=x|y|xy] [turn=<quarter turns>]
@@ -38,24 +37,8 @@ void paintFill(Canvas& canvas, const Frame& frame) {
   canvas.fill(Path::rounded(frame.bounds(), frame.number("radius", 0)), frame.color("color", black()));
 }
 
-void paintWords(Canvas& canvas, const Frame& frame) {
-  canvas.fill(fitLettering(frame, frame.bounds().inset(0.4), {}).outline, frame.color("color", rgb(0xfeeac1)));
-}
-
-void paintPlain(Canvas& canvas, const Frame& frame) {
-  const Path shape = Path::rounded(frame.bounds().inset(0.5), 4);
-  canvas.fill(shape, frame.color("color", rgb(0x4a2a16)));
-  canvas.stroke(shape, rgb(0xc9973f), 1);
-  if (frame.words.empty()) return;
-  const Rect box = frame.bounds().inset(frame.bounds().shortSide() * 0.2);
-  canvas.fill(fitLettering(frame, box, {}).outline, rgb(0xfeeac1));
-}
-
 }  // namespace
 
-Painters basicPainters() {
-  return {{"svg", paintSvg},     {"fill", paintFill},    {"heading", paintWords},
-          {"label", paintWords}, {"button", paintPlain}, {"plain", paintPlain}};
-}
+Painters basicPainters() { return {{"svg", paintSvg}, {"fill", paintFill}}; }
 
 }  // namespace qd::assets

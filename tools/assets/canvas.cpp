@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "assets/relief.h"
 #include "assets/text_file.h"
 
 namespace qd::assets {
@@ -61,6 +60,18 @@ RsvgRectangle viewportOf(RsvgHandle* svg, const std::filesystem::path& file) {
   return {0, 0, viewBox.width, viewBox.height};
 }
 
+// Transforms so that a viewport at the origin comes to lie in `box`.
+void mapOnto(cairo_t* cairo, const RsvgRectangle& viewport, Rect box, Fit fit) {
+  double scaleX = box.width / viewport.width;
+  double scaleY = box.height / viewport.height;
+  if (fit == Fit::Contain) scaleX = scaleY = std::min(scaleX, scaleY);
+  if (fit == Fit::Cover) scaleX = scaleY = std::max(scaleX, scaleY);
+  cairo_new_path(cairo);
+  cairo_translate(cairo, box.centre().x, box.centre().y);
+  cairo_scale(cairo, scaleX, scaleY);
+  cairo_translate(cairo, -viewport.width / 2, -viewport.height / 2);
+}
+
 int pixels(int units, double scale) { return static_cast<int>(std::ceil(units * scale)); }
 
 }  // namespace
@@ -103,6 +114,13 @@ void Canvas::fill(const Path& path, const Paint& paint) {
   cairo_fill(cairo());
 }
 
+void Canvas::fill(const Mask& mask, const Paint& paint, Point offset) {
+  const SavedState saved(cairo());
+  cairo_set_source(cairo(), paint.pattern());
+  cairo_identity_matrix(cairo());
+  cairo_mask_surface(cairo(), mask.surface().get(), offset.x * scale_, offset.y * scale_);
+}
+
 void Canvas::stroke(const Path& path, const Paint& paint, double width) {
   path.trace(cairo());
   cairo_set_source(cairo(), paint.pattern());
@@ -114,20 +132,29 @@ void Canvas::svg(const std::string& name, Rect box, const SvgStyle& style) {
   const std::filesystem::path file = art_ / (name + ".svg");
   RsvgHandle* const svg = cachedSvg(file, style);
   const RsvgRectangle viewport = viewportOf(svg, file);
-  double scaleX = box.width / viewport.width;
-  double scaleY = box.height / viewport.height;
-  if (style.fit == Fit::Contain) scaleX = scaleY = std::min(scaleX, scaleY);
-  if (style.fit == Fit::Cover) scaleX = scaleY = std::max(scaleX, scaleY);
-
   const SavedState saved(cairo());
-  cairo_new_path(cairo());
-  cairo_translate(cairo(), box.centre().x, box.centre().y);
-  cairo_scale(cairo(), scaleX, scaleY);
-  cairo_translate(cairo(), -viewport.width / 2, -viewport.height / 2);
+  mapOnto(cairo(), viewport, box, style.fit);
   GError* error = nullptr;
   const std::string id = "#" + style.piece;
   rsvg_handle_render_layer(svg, cairo(), style.piece.empty() ? nullptr : id.c_str(), &viewport, &error);
   throwOnError(error, file);
+}
+
+void Canvas::element(const std::string& name, Rect box, Fit fit) {
+  const size_t hash = name.find('#');
+  if (hash == std::string::npos) throw std::runtime_error("'" + name + "' names no element");
+  const std::filesystem::path file = art_ / (name.substr(0, hash) + ".svg");
+  const std::string id = name.substr(hash);
+  RsvgHandle* const svg = cachedSvg(file, {});
+  GError* error = nullptr;
+  RsvgRectangle ink{};
+  rsvg_handle_get_geometry_for_element(svg, id.c_str(), &ink, nullptr, &error);
+  throwOnError(error, art_ / name);
+
+  const SavedState saved(cairo());
+  mapOnto(cairo(), ink, box, fit);
+  rsvg_handle_render_element(svg, cairo(), id.c_str(), &ink, &error);
+  throwOnError(error, art_ / name);
 }
 
 void Canvas::clipped(const Path& path, const std::function<void()>& draw) {
@@ -145,35 +172,28 @@ void Canvas::turned(double degrees, Point pivot, const std::function<void()>& dr
   draw();
 }
 
+Mask Canvas::silhouette(const std::function<void()>& draw) {
+  const Surface coverage(cairo_image_surface_create(CAIRO_FORMAT_A8, cairo_image_surface_get_width(surface()),
+                                                    cairo_image_surface_get_height(surface())));
+  cairo_push_group(cairo());
+  draw();
+  const Handle<cairo_t, cairo_destroy> copier(cairo_create(coverage.get()));
+  cairo_set_source_surface(copier.get(), cairo_get_group_target(cairo()), 0, 0);
+  cairo_paint(copier.get());
+  cairo_pattern_destroy(cairo_pop_group(cairo()));
+  return {coverage.get(), scale_};
+}
+
+Mask Canvas::silhouette(const Path& path) {
+  return silhouette([&] { fill(path, black()); });
+}
+
 void Canvas::shadow(const Shadow& shadow, const std::function<void()>& draw) {
-  const Surface mask = silhouette(draw);
-  blur(mask.get(), shadow.blur * scale_);
-  stencil(mask.get(), shadow.color, shadow.offset);
+  fill(silhouette(draw).blurred(shadow.blur), shadow.color, shadow.offset);
 }
 
 void Canvas::shadow(const Shadow& shadow, const Path& path) {
   this->shadow(shadow, [&] { fill(path, black()); });
-}
-
-Canvas::Surface Canvas::silhouette(const std::function<void()>& draw) {
-  Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, cairo_image_surface_get_width(surface()),
-                                          cairo_image_surface_get_height(surface())));
-  cairo_push_group(cairo());
-  cairo_reset_clip(cairo());
-  draw();
-  const Handle<cairo_t, cairo_destroy> copier(cairo_create(mask.get()));
-  cairo_set_source_surface(copier.get(), cairo_get_group_target(cairo()), 0, 0);
-  cairo_paint(copier.get());
-  cairo_pattern_destroy(cairo_pop_group(cairo()));
-  cairo_surface_flush(mask.get());
-  return mask;
-}
-
-void Canvas::stencil(cairo_surface_t* mask, const Paint& paint, Point offset) {
-  const SavedState saved(cairo());
-  cairo_set_source(cairo(), paint.pattern());
-  cairo_identity_matrix(cairo());
-  cairo_mask_surface(cairo(), mask, offset.x * scale_, offset.y * scale_);
 }
 
 }  // namespace qd::assets

@@ -10,6 +10,7 @@
 
 #include "assets/geometry.h"
 #include "assets/handle.h"
+#include "assets/mask.h"
 #include "assets/path.h"
 
 namespace qd::assets {
@@ -64,14 +65,20 @@ class Canvas {
   Canvas blank(Size size) const { return {art_, size, scale_}; }
 
   void fill(const Path& path, const Paint& paint);
+  void fill(const Mask& mask, const Paint& paint, Point offset = {});
   void stroke(const Path& path, const Paint& paint, double width);
   // Draws art/<name>.svg with its view box fitted to `box`.
   void svg(const std::string& name, Rect box, const SvgStyle& style = {});
+  // Draws one element of a drawing, named "<drawing>#<id>", with its ink fitted to `box`.
+  void element(const std::string& name, Rect box, Fit fit = Fit::Contain);
 
   // Runs `draw` with everything outside `path` masked off.
   void clipped(const Path& path, const std::function<void()>& draw);
   // Runs `draw` turned clockwise about `pivot`.
   void turned(double degrees, Point pivot, const std::function<void()>& draw);
+  // What `draw` would cover. Nothing is drawn.
+  Mask silhouette(const std::function<void()>& draw);
+  Mask silhouette(const Path& path);
   // Lays down the blurred silhouette of what `draw` draws, and not the drawing itself.
   void shadow(const Shadow& shadow, const std::function<void()>& draw);
   void shadow(const Shadow& shadow, const Path& path);
@@ -82,11 +89,6 @@ class Canvas {
   double scale() const { return scale_; }
 
  private:
-  using Surface = Handle<cairo_surface_t, cairo_surface_destroy>;
-
-  Surface silhouette(const std::function<void()>& draw);
-  void stencil(cairo_surface_t* mask, const Paint& paint, Point offset = {});
-
   std::filesystem::path art_;
   double scale_;
   Surface surface_;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "assets/text_file.h"
+
 namespace qd::assets {
 
 const std::string& Frame::option(const std::string& key) const {
@@ -14,7 +16,9 @@ std::string Frame::option(const std::string& key, const std::string& fallback) c
 }
 
 double Frame::number(const std::string& key, double fallback) const {
-  return has(key) ? std::stod(option(key)) : fallback;
+  if (!has(key)) return fallback;
+  const auto numbers = split(option(key), ',');
+  return std::stod(edition == Edition::Phone ? numbers.back() : numbers.front());
 }
 
 Color Frame::color(const std::string& key, Color fallback) const {

@@ -16,7 +16,9 @@ constexpr double kSmallestReadableSize = 4.5;
 
 // One line at size 1, starting at the origin on its baseline.
 Path outlineOfLine(const std::string& line, const Typeface& typeface) {
-  const Handle<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+  // Cairo drops the glyphs that fall far outside a surface, and this kind has no bounds.
+  const Handle<cairo_surface_t, cairo_surface_destroy> surface(
+      cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
   const Handle<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
   const Handle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -41,47 +43,55 @@ Path outlineOfLine(const std::string& line, const Typeface& typeface) {
   return Path::current(cairo.get()).scaled(1 / kMasterSize);
 }
 
-// All lines at size 1, aligned on x = 0, with the first baseline at y = 0.
-Lettering typeset(const std::string& words, const Setting& setting) {
-  Path outline;
-  double baseline = -setting.typeface.leading;
+// The lines at size 1, each aligned on x = 0.
+std::vector<Path> outlinesOf(const std::string& words, const Setting& setting) {
+  std::vector<Path> lines;
   for (const std::string& text : split(words, '\n')) {
-    baseline += setting.typeface.leading;
     const Path line = outlineOfLine(text, setting.typeface);
-    outline.add(line.moved(-line.bounds().at(setting.align == Align::Left ? 0 : 0.5, 0).x, baseline));
+    lines.push_back(line.moved(-line.bounds().at(setting.align == Align::Left ? 0 : 0.5, 0).x, 0));
   }
-  const double capitalTop = outlineOfLine("H", setting.typeface).bounds().y;
-  const Rect ink = outline.bounds();
-  return {outline, 1, {ink.x, capitalTop, ink.width, baseline - capitalTop}};
+  return lines;
 }
 
-double largestSize(const Lettering& unit, double width, double height) {
-  const Rect ink = unit.outline.bounds();
-  return std::min(width / ink.width, height / ink.height);
+// `origin` lies on the first baseline.
+Lettering typeset(const std::vector<Path>& lines, const Typeface& typeface, double size, Point origin) {
+  const double capitalHeight = outlineOfLine("H", typeface).bounds().height * size;
+  Lettering lettering{.size = size};
+  for (const Path& line : lines) {
+    const Path outline = line.scaled(size).moved(origin.x, origin.y);
+    const Rect ink = outline.bounds();
+    lettering.outline.add(outline);
+    lettering.lines.push_back({outline, {ink.x, origin.y - capitalHeight, ink.width, capitalHeight}});
+    origin.y += typeface.leading * size;
+  }
+  return lettering;
+}
+
+double largestSize(const std::string& words, const Setting& setting, double width, double height) {
+  const Rect ink = typeset(outlinesOf(words, setting), setting.typeface, 1, {}).outline.bounds();
+  return std::min({setting.maxSize, width / ink.width, height / ink.height});
 }
 
 }  // namespace
 
 Lettering fitLettering(const std::string& words, Rect box, const Setting& setting) {
   if (words.empty()) throw std::runtime_error("there are no words to letter");
-  const Lettering unit = typeset(words, setting);
-  const double size = std::min(setting.maxSize, largestSize(unit, box.width, box.height));
+  const double size = largestSize(words, setting, box.width, box.height);
   if (size < kSmallestReadableSize) throw std::runtime_error("'" + words + "' overflows its frame");
 
-  const Path outline = unit.outline.scaled(size);
-  const Rect ink = outline.bounds();
-  const Rect capitals{ink.x, unit.capitals.y * size, ink.width, unit.capitals.height * size};
-  const double dx = setting.align == Align::Left ? box.x : box.centre().x;
-  const double centred = box.centre().y - capitals.centre().y;
-  const double dy = std::min(std::max(centred, box.y - ink.y), box.bottom() - ink.bottom());
-  return {outline.moved(dx, dy), size, capitals.moved(dx, dy)};
+  const std::vector<Path> lines = outlinesOf(words, setting);
+  const Lettering trial = typeset(lines, setting.typeface, size, {});
+  const Rect ink = trial.outline.bounds();
+  const double centred = box.centre().y - (trial.lines.front().capitals.y + trial.lines.back().capitals.bottom()) / 2;
+  const double baseline = std::min(std::max(centred, box.y - ink.y), box.bottom() - ink.bottom());
+  return typeset(lines, setting.typeface, size, {setting.align == Align::Left ? box.x : box.centre().x, baseline});
 }
 
 Lettering fitLettering(const Frame& frame, Rect box, Setting setting) {
   for (const auto& [words, size] : frame.group) {
     const double width = box.width + size.width - frame.size.width;
     const double height = box.height + size.height - frame.size.height;
-    setting.maxSize = std::min(setting.maxSize, largestSize(typeset(words, setting), width, height));
+    setting.maxSize = largestSize(words, setting, width, height);
   }
   return fitLettering(frame.words, box, setting);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "assets/frame.h"
 #include "assets/path.h"
@@ -23,10 +24,15 @@ struct Setting {
 };
 
 struct Lettering {
+  struct Line {
+    Path outline;
+    // From the top of the capitals to the baseline, as wide as the ink.
+    Rect capitals;
+  };
+
   Path outline;
+  std::vector<Line> lines;
   double size = 0;
-  // From the top of the first line's capitals to the last baseline, as wide as the ink.
-  Rect capitals;
 };
 
 // Lines are divided by '\n'. The capitals are centred in the box as far as accents and descenders allow.

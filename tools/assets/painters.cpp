@@ -6,7 +6,7 @@ namespace qd::assets {
 namespace {
 
 Painter painterNamed(const std::string& name) {
-  for (const Painters& family : {basicPainters(), cardPainters()}) {
+  for (const Painters& family : {basicPainters(), buttonPainters(), cardPainters(), tablePainters(), textPainters()}) {
     if (family.contains(name)) return family.at(name);
   }
   throw std::runtime_error("there is no painter '" + name + "'");

@@ -16,7 +16,10 @@ using Painters = std::map<std::string, Painter>;
 
 // Each family is defined in the file of its name.
 Painters basicPainters();
+Painters buttonPainters();
 Painters cardPainters();
+Painters tablePainters();
+Painters textPainters();
 
 // Paints a frame at `scale` pixels per unit. Whatever goes wrong is thrown with the frame's name.
 Canvas paint(const Frame& frame, double scale, const std::filesystem::path& art);
