@@ -1,0 +1,97 @@
+// HTTP against a server on loopback that answers well, badly and not at all.
+#include "host/curl_http.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+namespace qd {
+namespace {
+
+class LoopbackHttp : public testing::Test {
+ protected:
+  using Request = httplib::Request;
+  using Response = httplib::Response;
+
+  static constexpr std::size_t kMaxBytes = 1000;
+
+  LoopbackHttp() {
+    server_.Get("/bytes/(\\d+)", [](const Request& request, Response& response) {
+      response.set_content(std::string(std::stoul(request.matches[1]), '\0'), "image/png");
+    });
+    server_.Post("/echo", [](const Request& request, Response& response) {
+      response.set_content(request.get_header_value("X-Name") + " " + request.body, "text/plain");
+    });
+    server_.Get("/to", [](const Request& request, Response& response) {
+      response.set_redirect(request.get_param_value("place"));
+    });
+    server_.Get("/half", [](const Request&, Response& response) {
+      response.set_content_provider(100, "image/png", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+        sink.write("half", 4);
+        return false;
+      });
+    });
+    server_.Get("/silent", [this](const Request&, Response&) { testEnded_.wait(); });
+    thread_ = std::jthread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+
+  ~LoopbackHttp() override {
+    endTest_.set_value();
+    server_.stop();
+  }
+
+  std::string url(const std::string& path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+
+  static HttpReply fetch(const HttpRequest& request, HttpLimits limits = {.bodyBytes = kMaxBytes}) {
+    CurlHttp http(limits);
+    std::vector<HttpReply> replies;
+    http.send(request, [&](HttpReply reply) { replies.push_back(std::move(reply)); });
+    EXPECT_TRUE(replies.empty());
+    http.finish();
+    EXPECT_EQ(replies.size(), 1);
+    return replies.at(0);
+  }
+
+ private:
+  std::promise<void> endTest_;
+  std::shared_future<void> testEnded_ = endTest_.get_future();
+  httplib::Server server_;
+  int port_ = server_.bind_to_any_port("127.0.0.1");
+  std::jthread thread_;
+};
+
+TEST_F(LoopbackHttp, CarriesHeadersAndBodiesUnchanged) {
+  EXPECT_EQ(fetch({url("/echo"), {{"X-Name", "Jack"}}, "a=b c&a=я"}), "Jack a=b c&a=я");
+  EXPECT_EQ(fetch({url("/to?place=/bytes/1000")}), std::string(kMaxBytes, '\0'));
+}
+
+TEST_F(LoopbackHttp, GivesNothingButAWholeSuccessfulReplyOfASaneSize) {
+  const std::vector<std::string> failing{url("/missing"),
+                                         url("/half"),
+                                         url("/bytes/1001"),
+                                         url("/to?place=file:///proc/self/comm"),
+                                         "file:///proc/self/comm",
+                                         "http://127.0.0.1:1/",
+                                         ""};
+  for (const std::string& address : failing) EXPECT_EQ(fetch({address}), std::nullopt) << address;
+  EXPECT_EQ(fetch({url("/silent")}, {.totalTime = 50ms}), std::nullopt);
+}
+
+TEST_F(LoopbackHttp, ASilentServerHoldsUpNeitherAFrameNorOtherRequests) {
+  CurlHttp http;
+  HttpReply last;
+  http.send({url("/silent")}, [](const HttpReply&) { ADD_FAILURE() << "waited for the silent server"; });
+  http.send({url("/bytes/1")}, [&](const HttpReply&) {
+    http.send({url("/bytes/2")}, [&](const HttpReply& reply) { last = reply.value_or(""); });
+  });
+  while (!last) http.poll();
+  EXPECT_EQ(last->size(), 2);
+  EXPECT_TRUE(http.isBusy());
+}
+
+}  // namespace
+}  // namespace qd
