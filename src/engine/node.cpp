@@ -12,18 +12,20 @@ void Node::moveTo(Point place) {
 Transform Node::toScreen() const { return parent_ ? parent_->toScreen() * toParent() : toParent(); }
 
 void Node::toFront() {
+  if (!isInTree()) return;
   const auto self = parent_->find(*this);
   std::rotate(self, self + 1, parent_->children_.end());
 }
 
 void Node::toBack() {
+  if (!isInTree()) return;
   const auto self = parent_->find(*this);
   std::rotate(parent_->children_.begin(), self, self + 1);
 }
 
 void Node::remove() {
+  if (!isInTree()) return;
   Group* const formerParent = parent_;
-  if (!formerParent) return;
   retire();
   formerParent->discard(formerParent->release(*this));
 }
@@ -48,10 +50,12 @@ void Group::adopt(std::unique_ptr<Node> child) {
   children_.push_back(std::move(child));
 }
 
-void Group::insert(Node& node) { adopt(node.parent_->release(node)); }
+void Group::insert(Node& node) {
+  if (node.isInTree()) adopt(node.parent_->release(node));
+}
 
 void Group::removeChildren() {
-  while (!children_.empty()) children_.back()->remove();
+  for (std::size_t i = children_.size(); i > 0; --i) children_[i - 1]->remove();
 }
 
 Box Group::bounds() const {

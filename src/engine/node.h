@@ -82,6 +82,8 @@ class Node : public Owner {
  private:
   friend class Group;
   virtual void retire() { endLife(); }
+  // Not so once it, or a group around it, is removed: it then stays where it is until it is destroyed.
+  bool isInTree() const { return parent_ && life(); }
 
   Group* parent_ = nullptr;
 };

@@ -92,11 +92,13 @@ TtfFonts::FontHandle TtfFonts::open(const std::filesystem::path& file, int hinti
 }
 
 double TtfFonts::wordWidth(Face& face, std::string_view word) {
+  if (word.empty()) return 0;
   if (const auto known = face.wordWidths.find(word); known != face.wordWidths.end()) return known->second;
   if (face.wordWidths.size() >= kMaxCachedWords) face.wordWidths.clear();
+  // Between blanks, or the overhang of a slanted letter would count once for every word.
   int pixels = 0;
-  TTF_SizeUTF8(face.ruler.get(), printable(word).c_str(), &pixels, nullptr);
-  return face.wordWidths.emplace(word, pixels * face.em / kRulerPixels).first->second;
+  TTF_SizeUTF8(face.ruler.get(), (' ' + printable(word) + ' ').c_str(), &pixels, nullptr);
+  return face.wordWidths.emplace(word, pixels * face.em / kRulerPixels - 2 * face.space).first->second;
 }
 
 TtfFonts::Face& TtfFonts::faceOf(const Font& font) {
