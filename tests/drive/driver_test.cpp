@@ -69,10 +69,22 @@ TEST_F(Executables, TheDriverWaitsLooksAndShoots) {
 }
 
 TEST_F(Executables, TheDriverRefusesWhatItDoesNotUnderstandAndChangesNothing) {
-  const std::vector<std::string> bad{"",           "dance",         "\xFF\xFE",        "wait",
-                                     "wait -1",    "wait 5x",       "wait 5 5",        "wait 1e14",
-                                     "look here",  "touch began 1", "touch poked 1 1", "touch began nan 1",
-                                     "suspend now", "resume",        "shot",            "shot no/folder.png"};
+  const std::vector<std::string> bad{"",
+                                     "dance",
+                                     "\xFF\xFE",
+                                     "wait",
+                                     "wait -1",
+                                     "wait 5x",
+                                     "wait 5 5",
+                                     "wait 1e14",
+                                     "look here",
+                                     "touch began 1",
+                                     "touch poked 1 1",
+                                     "touch began nan 1",
+                                     "suspend now",
+                                     "resume",
+                                     "shot",
+                                     "shot no/folder.png"};
   std::string script;
   for (const std::string& line : bad) script += line + '\n';
   const Outcome outcome = run("quellmars-drive", script + "type \xFF\nwait 7\r\nlook\n");
@@ -84,12 +96,10 @@ TEST_F(Executables, TheDriverRefusesWhatItDoesNotUnderstandAndChangesNothing) {
 }
 
 TEST_F(Executables, NameInOneLineWhyTheyCannotStart) {
-  const std::pair<const char*, const char*> cases[]{{"quellmars --data-dir data", "no display"},
-                                                    {"quellmars --colour red", "--colour"},
-                                                    {"quellmars --device watch", "watch"},
-                                                    {"quellmars --data-dir in", "in/documents"},
-                                                    {"quellmars-drive --epoch soon", "--epoch"},
-                                                    {"quellmars-drive --settings in", "in"}};
+  const std::pair<const char*, const char*> cases[]{
+      {"quellmars --data-dir data", "no display"}, {"quellmars --colour red", "--colour"},
+      {"quellmars --device watch", "watch"},       {"quellmars --data-dir in", "in/documents"},
+      {"quellmars-drive --epoch soon", "--epoch"}, {"quellmars-drive --settings in", "in"}};
   for (const auto& [command, cause] : cases) {
     const Outcome outcome = run(command, "not JSON");
     EXPECT_FALSE(outcome.hasSucceeded) << command;

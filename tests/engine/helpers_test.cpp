@@ -27,8 +27,8 @@ TEST(Strings, AreNumbersOnlyAsAWhole) {
 }
 
 TEST(Digests, MatchThePublishedVectors) {
-  EXPECT_EQ(md4(""), "31d6cfe0d16ae931b73c59d7e0c089c0");                                              // RFC 1320
-  EXPECT_EQ(md4("abc"), "a448017aaf21d8525fc10ae87aa6729d");                                           // RFC 1320
+  EXPECT_EQ(md4(""), "31d6cfe0d16ae931b73c59d7e0c089c0");                                          // RFC 1320
+  EXPECT_EQ(md4("abc"), "a448017aaf21d8525fc10ae87aa6729d");                                       // RFC 1320
   EXPECT_EQ(hmacMd5("what do ya want for nothing?", "Jefe"), "750c783e6ab0b503eaa86e310a5db738");  // RFC 2202
 }
 

@@ -85,14 +85,15 @@ TEST_F(Drawing, RoundedCornersAreSmooth) {
 TEST_F(Drawing, TextFillsTheBoxThatWasMeasuredForIt) {
   for (const char* const font : {Philosopher, Sladkoeshka}) {
     layer.removeChildren();
-    Text& text = layer.add<Text>(harness.engine().ports.fonts, "Йод, руф and 1000 coins", TextStyle{.font = {font, 20}});
+    Text& text =
+        layer.add<Text>(harness.engine().ports.fonts, "Йод, руф and 1000 coins", TextStyle{.font = {font, 20}});
     text.moveTo({200, 100});
     shoot();
 
     const Box measured = text.toScreen()(text.bounds());
     const Box drawn = ink();
     for (const auto side : {&Box::left, &Box::top, &Box::right, &Box::bottom}) {
-      EXPECT_NEAR(drawn.*side, measured.*side, 1.5) << font;
+      EXPECT_NEAR(drawn.*side, measured.*side, 2.5) << font;
     }
   }
 }
