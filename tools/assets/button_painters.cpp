@@ -61,7 +61,8 @@ void paintPill(Canvas& canvas, const Frame& frame) {
   const Rect box = drawPill(canvas, areaOf(frame), faceOf(frame, "ebony"));
   const double iconSide = frame.has("icon") ? box.height * 0.56 : 0;
   const double iconRoom = iconSide * 1.16;
-  const Rect room = box.inset(box.height * 0.3, box.height * 0.15).inset(iconRoom, 0, 0, 0);
+  const Rect room =
+      box.inset(box.height * (frame.has("icon") ? 0.32 : 0.45), box.height * 0.15).inset(iconRoom, 0, 0, 0);
   const Setting setting{.typeface = {.leading = 0.92}, .maxSize = frame.number("size", box.height * 0.55)};
   const Lettering lettering = fitLettering(frame, room, setting);
   emboss(canvas, lettering, Metal::Ivory);
@@ -97,18 +98,16 @@ void paintSwitch(Canvas& canvas, const Frame& frame) {
   emboss(canvas, fitLettering(frame, room, {.maxSize = side * 0.44}), Metal::Ivory);
 }
 
-void drawRail(Canvas& canvas, Rect box) {
-  canvas.fill(Path::rectangle(box), kOutline);
-  canvas.fill(Path::rectangle(box.inset(0, 0.6)), sheen(Metal::Brass, box));
+// rule: beside the tabs. It tapers at both ends, because one frame serves the left side and the right.
+void paintRule(Canvas& canvas, const Frame& frame) {
+  const Rect all = frame.bounds();
+  const Path rule = lozenge(all.centre(), all.width * 0.84, 1.3).add(lozenge(all.centre(), 6, all.height - 0.4));
+  canvas.fill(rule, sheen(Metal::Brass, all));
 }
-
-constexpr double kRailHeight = 4;
-
-// rail: the line that tabs stand on.
-void paintRail(Canvas& canvas, const Frame& frame) { drawRail(canvas, frame.bounds()); }
 
 // tab [on]
 void paintTab(Canvas& canvas, const Frame& frame) {
+  constexpr double kRailHeight = 4;
   const bool on = frame.has("on");
   const Rect all = frame.bounds();
   const double rim = rimFor(all);
@@ -119,7 +118,9 @@ void paintTab(Canvas& canvas, const Frame& frame) {
                 .metal = on ? Metal::Gold : Metal::Tarnished,
                 .rim = rim,
                 .pinstripe = on});
-  drawRail(canvas, all.inset(0, all.height - kRailHeight, 0, 0));
+  const Rect rail = all.inset(0, all.height - kRailHeight, 0, 0);
+  canvas.fill(Path::rectangle(rail), kOutline);
+  canvas.fill(Path::rectangle(rail.inset(0, 0.6)), sheen(Metal::Brass, rail));
   const Lettering lettering =
       fitLettering(frame, shown.inset(4 * rim, 1.6 * rim, 4 * rim, 0), {.maxSize = 14 * frame.zoom()});
   emboss(canvas, lettering, on ? Metal::Ivory : Metal::Tarnished);
@@ -201,7 +202,7 @@ void paintSalonSign(Canvas& canvas, const Frame& frame) {
     return path.turnTo(at(0, 0.62), at(0, 1)).lineTo(edge.at(0, 1)).close();
   };
   draw(canvas, {.contour = contour, .metal = Metal::Gold, .rim = rim, .pinstripe = true});
-  const Path stud = lozenge({box.right() - box.height * 0.44, box.centre().y}, 2.6 * rim, 2.6 * rim);
+  const Path stud = lozenge({box.right() - box.height * 0.37, box.centre().y}, 2.6 * rim, 2.6 * rim);
   emboss(canvas, canvas.silhouette(stud), sheen(Metal::Gold, stud.bounds()), rim * 0.2);
 }
 
@@ -232,7 +233,7 @@ Painters buttonPainters() {
           {"medallion", paintMedallion},
           {"item", paintItem},
           {"switch", paintSwitch},
-          {"rail", paintRail},
+          {"rule", paintRule},
           {"tab", paintTab},
           {"field", paintField},
           {"suits", paintSuits},

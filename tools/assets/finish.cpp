@@ -29,7 +29,7 @@ Gradient gradientOf(Metal metal) {
 
 Gradient gradientOf(Surfacing face) {
   switch (face) {
-    case Surfacing::Emerald: return {{0, rgb(0x17a05c)}, {0.5, rgb(0x0b7040)}, {1, rgb(0x074229)}};
+    case Surfacing::Emerald: return {{0, rgb(0x129456)}, {0.5, rgb(0x09673c)}, {1, rgb(0x074229)}};
     case Surfacing::Ruby: return {{0, rgb(0xe23a30)}, {0.5, rgb(0xb3171e)}, {1, rgb(0x700a14)}};
     case Surfacing::Jet: return {{0, rgb(0x3c3a4c)}, {0.5, rgb(0x1b1a26)}, {1, rgb(0x09080e)}};
     case Surfacing::Oak: return {{0, rgb(0x955628)}, {0.5, rgb(0x6f3a18)}, {1, rgb(0x48220d)}};
