@@ -7,7 +7,7 @@
 namespace qd::assets {
 namespace {
 
-// A small frame of the phone edition is taller than its button, to be easier to hit: `height=` gives the button's.
+// A small frame may be taller than its button, to be easier to hit: `height=` gives the button's.
 Rect areaOf(const Frame& frame) {
   const Rect all = frame.bounds();
   return Rect::around(all.centre(), all.width, frame.number("height", all.height));
@@ -71,9 +71,11 @@ void paintPill(Canvas& canvas, const Frame& frame) {
   embossIcon(canvas, frame.option("icon"), Rect::around(iconCentre, iconSide, iconSide), Metal::Gold);
 }
 
-// medallion icon=<id in icons.svg> [face=ruby]
+// medallion icon=<id in icons.svg> [face=ruby] [height=]
 void paintMedallion(Canvas& canvas, const Frame& frame) {
-  drawMedallion(canvas, frame.bounds(), faceOf(frame, "ruby"), frame.option("icon"), 0.54);
+  const Rect area = areaOf(frame);
+  drawMedallion(canvas, Rect::around(area.centre(), area.height, area.height), faceOf(frame, "ruby"),
+                frame.option("icon"), 0.56);
 }
 
 // item icon=<id in icons.svg> [face=emerald]: a medallion with words beside it.

@@ -58,8 +58,8 @@ void paintShadow(Canvas& canvas, const Frame& frame) {
 void paintGlow(Canvas& canvas, const Frame& frame) {
   const Contour contour = cardContour(frame);
   const double room = std::min(contour(0).bounds().x, contour(0).bounds().y);
-  canvas.shadow({.color = rgb(0xffb505), .blur = room * 0.2}, contour(-room * 0.5));
-  canvas.shadow({.color = rgb(0xfff3b0), .blur = room * 0.07}, contour(-room * 0.3));
+  canvas.shadow({.color = rgb(0xff9a05), .blur = room * 0.14}, contour(-room * 0.68));
+  canvas.shadow({.color = rgb(0xffd42a), .blur = room * 0.08}, contour(-room * 0.45));
 }
 
 // panel: holds a solitaire's three buttons against the left edge of the screen.

@@ -68,7 +68,7 @@ void paintFinePrint(Canvas& canvas, const Frame& frame) {
   canvas.fill(fitLettering(frame, frame.bounds().inset(0.25), setting).outline, frame.color("color", rgb(0xfdd995)));
 }
 
-// icon shape=<id in icons.svg> [metal=gold] [width=<of the icon>]
+// icon shape=<id in icons.svg> [metal=gold]  [width=<of the icon>]
 void paintIcon(Canvas& canvas, const Frame& frame) {
   const Rect all = frame.bounds();
   const Rect box = Rect::around(all.centre(), frame.number("width", all.width), all.height);
@@ -80,11 +80,17 @@ void paintSuit(Canvas& canvas, const Frame& frame) {
   enamelSuit(canvas, frame.option("shape"), frame.bounds(), metalOf(frame, "gold"));
 }
 
+// pip shape=club|spade: a small black suit would be lost on the dark badge, so it is cast in silver.
+void paintPip(Canvas& canvas, const Frame& frame) {
+  const Rect box = frame.bounds().inset(0.4);
+  emboss(canvas, suitShape(canvas, frame.option("shape"), box), sheen(Metal::Silver, box), 0.3);
+}
+
 }  // namespace
 
 Painters textPainters() {
-  return {{"heading", paintHeading}, {"notice", paintNotice}, {"label", paintLabel},
-          {"fine", paintFinePrint},  {"icon", paintIcon},     {"suit", paintSuit}};
+  return {{"heading", paintHeading}, {"notice", paintNotice}, {"label", paintLabel}, {"fine", paintFinePrint},
+          {"icon", paintIcon},       {"suit", paintSuit},     {"pip", paintPip}};
 }
 
 }  // namespace qd::assets
