@@ -6,19 +6,17 @@ namespace qd::assets {
 namespace {
 
 Fit fitOf(const Frame& frame) {
-  return frame.choice<Fit>("fit", "contain",
-                           {{"contain", Fit::Contain}, {"cover", Fit::Cover}, {"stretch", Fit::Stretch}});
+  return frame.choice<Fit>("fit", "contain", {{"contain", Fit::Contain}, {"stretch", Fit::Stretch}});
 }
 
-// svg file=<drawing> [fit=contain|cover|stretch] [flip=x|y|xy] [turn=<quarter turns>]
+// svg file=<drawing> [fit=stretch] [flip=x|y|xy] [turn=<quarter turns>]
 void paintSvg(Canvas& canvas, const Frame& frame) {
   const int turns = static_cast<int>(frame.number("turn", 0));
   Size size = frame.size;
   if (turns % 2 != 0) std::swap(size.width, size.height);
   // librsvg cannot size its layers on a mirrored or turned canvas, so the drawing is made upright first.
   Canvas upright = canvas.blank(size);
-  upright.svg(frame.option("file"), {0, 0, 1.0 * size.width, 1.0 * size.height},
-              {.fit = fitOf(frame), .words = frame.words});
+  upright.svg(frame.option("file"), {0, 0, 1.0 * size.width, 1.0 * size.height}, {.fit = fitOf(frame)});
 
   const Point centre = frame.bounds().centre();
   const std::string flip = frame.option("flip", "");

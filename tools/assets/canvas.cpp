@@ -6,9 +6,7 @@
 #include <map>
 #include <numbers>
 #include <stdexcept>
-#include <tuple>
-
-#include "assets/text_file.h"
+#include <utility>
 
 namespace qd::assets {
 namespace {
@@ -30,13 +28,8 @@ void throwOnError(GError* error, const std::filesystem::path& file) {
 }
 
 Svg loadSvg(const std::filesystem::path& file, const SvgStyle& style) {
-  const Handle<gchar, g_free> words(g_markup_escape_text(style.words.c_str(), -1));
-  const std::string text = replaceAll(readText(file), "$words", words.get());
-  const Handle<GInputStream, g_object_unref> stream(
-      g_memory_input_stream_new_from_data(text.data(), static_cast<gssize>(text.size()), nullptr));
-  const Handle<GFile, g_object_unref> base(g_file_new_for_path(file.c_str()));
   GError* error = nullptr;
-  Svg svg(rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
+  Svg svg(rsvg_handle_new_from_file(file.c_str(), &error));
   if (svg && !style.css.empty()) {
     rsvg_handle_set_stylesheet(svg.get(), reinterpret_cast<const guint8*>(style.css.data()), style.css.size(), &error);
   }
@@ -46,8 +39,8 @@ Svg loadSvg(const std::filesystem::path& file, const SvgStyle& style) {
 
 // Hundreds of frames draw from the same few files. Each thread has its own copies: librsvg's cannot be shared.
 RsvgHandle* cachedSvg(const std::filesystem::path& file, const SvgStyle& style) {
-  thread_local std::map<std::tuple<std::string, std::string, std::string>, Svg> loaded;
-  Svg& svg = loaded[{file.string(), style.css, style.words}];
+  thread_local std::map<std::pair<std::string, std::string>, Svg> loaded;
+  Svg& svg = loaded[{file.string(), style.css}];
   if (!svg) svg = loadSvg(file, style);
   return svg.get();
 }
@@ -65,7 +58,6 @@ void mapOnto(cairo_t* cairo, const RsvgRectangle& viewport, Rect box, Fit fit) {
   double scaleX = box.width / viewport.width;
   double scaleY = box.height / viewport.height;
   if (fit == Fit::Contain) scaleX = scaleY = std::min(scaleX, scaleY);
-  if (fit == Fit::Cover) scaleX = scaleY = std::max(scaleX, scaleY);
   cairo_new_path(cairo);
   cairo_translate(cairo, box.centre().x, box.centre().y);
   cairo_scale(cairo, scaleX, scaleY);

@@ -27,7 +27,6 @@ class Paint {
   Paint(Color color);  // NOLINT(google-explicit-constructor): a colour is a paint.
   static Paint linear(Point from, Point to, const Gradient& gradient);
   static Paint vertical(Rect box, const Gradient& gradient) { return linear(box.at(0, 0), box.at(0, 1), gradient); }
-  static Paint horizontal(Rect box, const Gradient& gradient) { return linear(box.at(0, 0), box.at(1, 0), gradient); }
   // From the centre of the box to the ellipse that touches its sides.
   static Paint radial(Rect box, const Gradient& gradient);
 
@@ -45,14 +44,12 @@ struct Shadow {
   Point offset;
 };
 
-enum class Fit { Contain, Cover, Stretch };
+enum class Fit { Contain, Stretch };
 
 struct SvgStyle {
   Fit fit = Fit::Contain;
   // A style sheet, to recolour a drawing by its classes.
   std::string css;
-  // What stands in the drawing for `$words`.
-  std::string words;
   // The id of the one element to draw, where a file holds several drawings that share its view box.
   std::string piece;
 };

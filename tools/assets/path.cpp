@@ -39,8 +39,6 @@ Path Path::polygon(const std::vector<Point>& corners) {
   return path.close();
 }
 
-Path Path::line(Point from, Point to) { return Path().moveTo(from).lineTo(to); }
-
 Path Path::current(cairo_t* cairo) {
   const Handle<cairo_path_t, cairo_path_destroy> copy(cairo_copy_path(cairo));
   Path path;

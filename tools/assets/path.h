@@ -15,7 +15,6 @@ class Path {
   static Path rounded(Rect box, double radius);
   static Path circle(Point centre, double radius);
   static Path polygon(const std::vector<Point>& corners);
-  static Path line(Point from, Point to);
   // The outline that Cairo has been given so far.
   static Path current(cairo_t* cairo);
 

@@ -52,11 +52,9 @@ void paintNotice(Canvas& canvas, const Frame& frame) {
   emboss(canvas, fitLettering(lines.back(), below, {.maxSize = size}), Metal::Ivory);
 }
 
-// label [metal=ivory] [size=<largest type size>] [leading=<type sizes>] [align=left]
+// label [metal=ivory] [size=<largest type size>]
 void paintLabel(Canvas& canvas, const Frame& frame) {
-  const Setting setting{.typeface = {.leading = frame.number("leading", 1.25)},
-                        .maxSize = frame.number("size", kLabelSize * frame.zoom()),
-                        .align = alignOf(frame)};
+  const Setting setting{.typeface = {.leading = 1.25}, .maxSize = frame.number("size", kLabelSize * frame.zoom())};
   const Rect box = roomForLettering(frame.bounds(), std::min(setting.maxSize, frame.bounds().height));
   emboss(canvas, fitLettering(frame, box, setting), metalOf(frame, "ivory"));
 }
