@@ -21,8 +21,14 @@ App::App(const Ports& ports, const Launch& launch)
 void App::installListeners() {
   // Left to Android, the back key would close the app in the middle of a game.
   engine.onKey = [this](std::string_view key) { return key == "back" && global.onAndroid; };
-  engine.onSuspend = {engine, [this] { engine.log("applicationSuspend"); }};
-  engine.onResume = {engine, [this] { engine.log("applicationResume"); }};
+  engine.onSuspend = {engine, [this] {
+                        engine.log("applicationSuspend");
+                        if (global.inited) services_.promotion.notif_mgr.shedule();
+                      }};
+  engine.onResume = {engine, [this] {
+                       engine.log("applicationResume");
+                       if (global.inited) services_.promotion.notif_mgr.cancelNotifications();
+                     }};
 }
 
 void App::handOver(const std::optional<Notification>& launchNotification) {

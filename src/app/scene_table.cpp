@@ -6,6 +6,10 @@
 #include "app/logo.h"
 #include "menu/main_menu.h"
 #include "menu/settings_pas_rules.h"
+#include "promo/notif_gold.h"
+#include "promo/our_games.h"
+#include "promo/our_games_featured.h"
+#include "promo/rate_app.h"
 #include "tables/drossiks/enter_name.h"
 #include "tables/drossiks/menu_ingame_drx.h"
 #include "tables/drossiks/no_coins_drx.h"
@@ -29,10 +33,14 @@ std::unique_ptr<Scene> make(const Toolkit& toolkit, [[maybe_unused]] Services& s
 std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit, Services& services) {
   static const std::map<std::string, std::unique_ptr<Scene> (*)(const Toolkit&, Services&)> kScenes{
       {scene::kLogo, make<Logo>},
-      {scene::kMainMenu, make<MainMenu, &Services::tick>},
+      {scene::kMainMenu, make<MainMenu, &Services::promotion, &Services::tick>},
       {scene::kRules, make<RulesOverlay>},
 
       // Promotion.
+      {scene::kOurGames, make<OurGames, &Services::promotion>},
+      {scene::kOurGamesFeatured, make<OurGamesFeatured, &Services::promotion>},
+      {scene::kNotifGold, make<NotifGold>},
+      {scene::kRateApp, make<RateApp>},
 
       // The overlays of the solitaires.
       {scene::kMenuIngame, make<MenuIngame>},

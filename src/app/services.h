@@ -2,12 +2,14 @@
 #pragma once
 
 #include "menu/free_coins_tick.h"
+#include "promo/promotion.h"
 
 namespace qd {
 
 struct Services {
-  explicit Services(Global& global) : tick(global) {}
+  explicit Services(Global& global) : promotion(global), tick(global) {}
 
+  Promotion promotion;
   FreeCoinsTick tick;
 };
 

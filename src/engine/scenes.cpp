@@ -15,8 +15,10 @@ void Director::removeScene(const std::string& name) {
 
 void Director::showOverlay(std::string name, Fade fade) {
   stage_.interruptTouch();
+  const bool replacesOnlyWayOn = overlay_.isOnlyWayOn;
   hide(overlay_);
   show(overlay_, stage_.overlayLayer, std::move(name), fade);
+  overlay_.isOnlyWayOn |= replacesOnlyWayOn;
 }
 
 void Director::hideOverlay(Fade fade) {
@@ -35,7 +37,10 @@ void Director::hideOverlay(Fade fade) {
 void Director::show(Slot& slot, Group& layer, std::string name, Fade fade) {
   std::unique_ptr<Scene> made = makeScene(name);
   Scene& scene = *made;
-  slot = {.name = std::move(name), .scene = std::move(made), .isFading = fade.time > 0ms};
+  slot = {.name = std::move(name),
+          .scene = std::move(made),
+          .isFading = fade.time > 0ms,
+          .isOnlyWayOn = !scene.canBeInterrupted()};
   layer.adopt(std::move(scene.unshownView_));
   scene.willShow();
   if (!slot.isFading) {

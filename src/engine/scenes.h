@@ -62,6 +62,10 @@ class Director {
 
   bool isFading() const { return scene_.isFading || overlay_.isFading; }
 
+  // Whether an overlay may be shown unasked. Not over one that cannot be interrupted, nor over any that was opened from
+  // such a one, since it holds the only way back there.
+  bool canInterrupt() const { return !overlay_.isOnlyWayOn; }
+
   // Destroys the scenes that were hidden during the event just ended.
   void sweep() { hidden_.clear(); }
 
@@ -71,6 +75,7 @@ class Director {
     std::unique_ptr<Scene> scene;
     bool isFading = false;
     bool isLeaving = false;
+    bool isOnlyWayOn = false;
   };
 
   void show(Slot& slot, Group& layer, std::string name, Fade fade);

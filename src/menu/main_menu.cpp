@@ -1,18 +1,24 @@
 #include "menu/main_menu.h"
 
 #include "menu/balance_box.h"
+#include "menu/entry_step.h"
 
 namespace qd {
 
-MainMenu::MainMenu(const Toolkit& toolkit, FreeCoinsTick& tick) : Screen(toolkit) {
+MainMenu::MainMenu(const Toolkit& toolkit, Promotion& promotion, FreeCoinsTick& tick)
+    : Screen(toolkit), promotion_(promotion) {
   addScenery();
   addBottomBar(tick);
   addColumn(Section::Quellmars, quellmars_games);
   addColumn(Section::Drossiks, drossiks_games);
   tick.start();
+  promotion.notif_mgr.cancelNotifications();
 }
 
-void MainMenu::didShow() { global.inited = true; }
+void MainMenu::didShow() {
+  global.inited = true;
+  runEntryStep(global, promotion_, view);
+}
 
 void MainMenu::addScenery() {
   // Flush with the screen's edge or corner that the anchor names.
@@ -37,7 +43,10 @@ void MainMenu::addBottomBar(FreeCoinsTick& tick) {
   balance.moveTo({0.51 * global.sW, global.sH - ourGames.height() - 0.5});
   ourGames.moveTo(balance.position() + Point{0.9 * balance.box.width(), 0});
 
-  actOn(ourGames, Phase::Ended, [this] { play(Sound::s1); });
+  actOn(ourGames, Phase::Ended, [this] {
+    play(Sound::s1);
+    if (promotion_.loader.list()) scenes().showOverlay(scene::kOurGames, fade_time);
+  });
   global.updateCoins = {balance, [&balance] { balance.updateCoins(); }};
   tick.onTick = {balance, [&balance](std::optional<Seconds> left) { balance.showCountdown(left); }};
 }

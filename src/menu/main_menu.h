@@ -5,13 +5,14 @@
 
 #include "core/game_types.h"
 #include "menu/free_coins_tick.h"
+#include "promo/promotion.h"
 #include "ui/screen.h"
 
 namespace qd {
 
 class MainMenu : public Screen {
  public:
-  MainMenu(const Toolkit& toolkit, FreeCoinsTick& tick);
+  MainMenu(const Toolkit& toolkit, Promotion& promotion, FreeCoinsTick& tick);
 
   void willShow() override { engine().stage.background = kBlack; }
   void didShow() override;
@@ -23,6 +24,8 @@ class MainMenu : public Screen {
   void addBottomBar(FreeCoinsTick& tick);
   void addColumn(Section section, std::span<const GameEntry> games);
   void choose(Section section, const GameEntry& game);
+
+  Promotion& promotion_;
 };
 
 }  // namespace qd

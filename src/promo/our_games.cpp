@@ -1,0 +1,89 @@
+#include "promo/our_games.h"
+
+#include "promo/remote.h"
+
+namespace qd {
+namespace {
+
+constexpr double kNameDown = 60;
+constexpr double kTapTravel = 3;
+constexpr std::size_t kItemsPerPage = 4;
+constexpr double kTabletMargin = 150;
+
+}  // namespace
+
+OurGames::OurGames(const Toolkit& toolkit, const Promotion& promotion)
+    : Overlay(toolkit),
+      band_(getDarkBg(kBandHeight, pick({.pad = 0.03, .phone = 0}))),
+      reach_(reachOfRow(promotion.loader.list()->our_games.size())) {
+  row_.y = band_.y - 0.1 * kBandHeight;
+  for (std::size_t index = 0; const PromotedGame& game : promotion.loader.list()->our_games) {
+    addItem(game, index, promotion.loader.iconFile(index));
+    ++index;
+  }
+  if (global.onTablet) coverSides();
+
+  addTitle("nashi_igri_h1_popup_");
+  dragRowFrom(addCloseButton([this] { close(fade_time); }));
+  dragRowFrom(addBackButton([this] { close(fade_time); }));
+}
+
+// The item stays empty, and so cannot be touched, until its icon has arrived.
+void OurGames::addItem(const PromotedGame& game, std::size_t index, const std::filesystem::path& iconFile) {
+  Group& item = row_.add();
+  item.x = itemX(index);
+  downloadPicture(engine(), item, game.img, iconFile, [this, &item, &game](const std::optional<RemotePicture>& icon) {
+    if (!icon) return;
+    item.add<Image>(icon->sprite, pick<Size>({.pad = {60, 60}, .phone = {80, 80}}));
+    Text& name = addText(item, game.name, plainText(global.px60), {0, kNameDown});
+    const double room = 0.95 * itemStep();
+    name.setScale(room / std::max(room, name.width()));
+  });
+
+  item.onTouch = [this, &game](const Touch& touch) {
+    if (touch.phase == Phase::Ended && std::abs(touch.position.y - touch.start.y) < kTapTravel) {
+      play(Sound::s1);
+      openRemoteLink(engine(), global.oniOS ? game.url_apple : game.url_google);
+    }
+    return true;
+  };
+  dragRowFrom(item);
+}
+
+// Hides the icons that lie beyond the board. A drag goes on beneath the covers, but nothing there can be tapped.
+void OurGames::coverSides() {
+  for (const Box side : {Box{0, 0, onBoard(-0.5, 0).x, global.sH}, Box{onBoard(0.5, 0).x, 0, global.sW, global.sH}}) {
+    addRect(view, side, kBlack).onTouch = [](const Touch& touch) { return touch.phase == Phase::Ended; };
+  }
+}
+
+void OurGames::dragRowFrom(Node& node) {
+  node.onTouch = [this, ownListener = std::move(node.onTouch)](const Touch& touch) {
+    dragRow(touch);
+    return ownListener(touch);
+  };
+}
+
+void OurGames::dragRow(const Touch& touch) {
+  if (touch.phase == Phase::Began) dragStart_ = touch.start;
+  if (touch.phase == Phase::Moved && dragStart_ == touch.start) {
+    row_.x = std::clamp(row_.x + touch.position.x - lastX_, -reach_, 0.0);
+  }
+  lastX_ = touch.position.x;
+}
+
+double OurGames::itemX(std::size_t index) const {
+  return pick({.pad = onBoard(-0.3, 0).x, .phone = 100}) + itemStep() * static_cast<double>(index);
+}
+
+// A screen for each page beyond the second, and in any case enough to bring the last item into view.
+double OurGames::reachOfRow(std::size_t count) const {
+  if (count == 0) return 0;
+  const std::size_t pages = count / kItemsPerPage + (global.onTablet ? 2 : 1);
+  const double margin = global.onTablet && count >= kItemsPerPage ? kTabletMargin : 0;
+  const double byPages = (static_cast<double>(pages) - 2) * global.sW - margin;
+  const double toLastItem = itemX(count - 1) + itemStep() / 2 - pick({.pad = onBoard(0.5, 0).x, .phone = global.sW});
+  return std::max({0.0, byPages, toLastItem});
+}
+
+}  // namespace qd

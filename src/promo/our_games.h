@@ -1,0 +1,33 @@
+// The makers' other games, as a row of icons that can be dragged sideways. Each opens its game's store page.
+#pragma once
+
+#include <optional>
+
+#include "promo/promotion.h"
+#include "ui/overlay_frame.h"
+
+namespace qd {
+
+class OurGames : public Overlay {
+ public:
+  // The list must have arrived.
+  OurGames(const Toolkit& toolkit, const Promotion& promotion);
+
+ private:
+  void addItem(const PromotedGame& game, std::size_t index, const std::filesystem::path& iconFile);
+  void coverSides();
+  void dragRowFrom(Node& node);
+  void dragRow(const Touch& touch);
+
+  double itemStep() const { return pick({.pad = 0.3 * board.width(), .phone = 130}); }
+  double itemX(std::size_t index) const;
+  double reachOfRow(std::size_t count) const;
+
+  const Group& band_;
+  Group& row_ = view.add();
+  double reach_;                    // how far the row can move to the left
+  std::optional<Point> dragStart_;  // of the last touch that began on an icon or a button
+  double lastX_ = 0;
+};
+
+}  // namespace qd

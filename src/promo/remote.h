@@ -1,0 +1,32 @@
+// The links and pictures that the services name. They come from outside, so each is checked before it is used.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/shapes.h"
+
+namespace qd {
+
+// Does nothing unless the link leads to the web or to an app store.
+void openRemoteLink(const Engine& engine, const std::string& url);
+
+struct RemotePicture {
+  std::shared_ptr<const Sprite> sprite;
+  Size pixels;
+};
+
+// Nothing when the file is missing or does not decode.
+std::optional<RemotePicture> loadPicture(const Engine& engine, const std::filesystem::path& file);
+
+using PictureListener = std::function<void(const std::optional<RemotePicture>&)>;
+
+// The file is replaced only by a whole picture. The listener is called later, also on a failure, if the owner lives.
+void downloadPicture(Engine& engine, const Owner& owner, const std::string& url, const std::filesystem::path& file,
+                     PictureListener onDone = {});
+
+}  // namespace qd
