@@ -1,6 +1,7 @@
 #include "promo/replies.h"
 
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "engine/strings.h"
 
@@ -10,6 +11,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t kMaxLabelBytes = 100;
+// Each entry costs a download, and thousands of those at once would leave the app no file to save to.
+constexpr std::size_t kMaxEntries = 200;
 
 Json parse(std::string_view body) { return Json::parse(body, nullptr, false); }
 
@@ -27,6 +30,8 @@ std::string textOf(const Json& object, const std::string& key) {
 }
 
 std::optional<double> numberOf(const Json& object, const std::string& key) { return parseNumber(textOf(object, key)); }
+
+auto firstEntries(const Json& list) { return list | std::views::take(kMaxEntries); }
 
 std::string labelOf(const Json& object, const std::string& key) {
   return std::string(cutToBytes(printable(textOf(object, key)), kMaxLabelBytes));
@@ -72,7 +77,7 @@ std::optional<AdList> parseAdList(std::string_view body, const AdFields& fields)
   const Json& entries = field(reply, "ads");
   if (!entries.is_array()) return list;
   const double count = numberOf(reply, "cnt").value_or(0);
-  for (double position = 1; const Json& entry : entries) {
+  for (double position = 1; const Json& entry : firstEntries(entries)) {
     if (position++ > count) break;
     if (std::optional<Ad> ad = adOf(entry, fields)) list.ads.push_back(std::move(*ad));
   }
@@ -87,7 +92,7 @@ std::optional<PromoList> parsePromoList(std::string_view body) {
   if (!entries.is_array()) return std::nullopt;
 
   PromoList list;
-  for (const Json& entry : entries) {
+  for (const Json& entry : firstEntries(entries)) {
     list.our_games.push_back(gameOf(entry));
     if (field(entry, "featured") == 1) list.featured_game = featuredGameOf(entry);
   }

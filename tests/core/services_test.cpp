@@ -1,0 +1,117 @@
+// The settings store, the layout choice, the free-coin timer, the rate check and the data files.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/files.h"
+#include "support/harness.h"
+#include "support/temp_folder.h"
+
+namespace qd {
+namespace {
+
+using Value = Settings::Value;
+
+TEST(SettingsStore, ReturnsWhatWasLastStoredWhateverItsTypeOrName) {
+  Harness app;
+  const std::string name = "x'; DROP TABLE settings; --";
+  EXPECT_EQ(app.global().settings.getSetting(name), Value(0));
+  for (const Value& value : {Value(5), Value("it's"), Value(-7)}) {
+    app.global().settings.setSetting(name, value);
+    app.restart();
+    EXPECT_EQ(app.global().settings.getSetting(name), value);
+  }
+}
+
+TEST(SettingsStore, ARowChangedFromOutsideReadsAsZero) {
+  for (const char* change : {"UPDATE settings SET int = 6", "UPDATE settings SET hash = NULL",
+                             "UPDATE settings SET var = 'b'", "UPDATE settings SET int = NULL, text = '9'"}) {
+    Harness app;
+    Settings& settings = app.global().settings;
+    settings.setSetting("a", 5);
+    const Database outsider(app.engine().ports.log, app.folders().documents / "data.db", change);
+    EXPECT_EQ(settings.getSetting("a"), Value(0)) << change;
+    EXPECT_EQ(settings.getSetting("b"), Value(0)) << change;
+  }
+}
+
+TEST(SettingsStore, DamagedDatabasesDoNotStopTheApp) {
+  Harness app;
+  for (const char* file : {"data.db", "banners.db"}) {
+    ASSERT_TRUE(writeFileAtomically(app.folders().documents / file, std::string(4096, 'x')));
+  }
+  app.restart();
+  app.waitForMenu();
+  EXPECT_EQ(app.global().settings.getSetting("entering_menu"), Value(0));
+}
+
+TEST(LayoutChoice, FlipsOncePerRequestAndThenHolds) {
+  Harness app({.device = "phone-plus"});
+  for (const Layout& expected : {kPhoneLayout, kPadLayout, kPhoneLayout}) {
+    app.global().saves.data().need_to_change_template = true;
+    app.global().saves.save();
+    app.restart();
+    app.restart();
+    EXPECT_EQ(app.global().PadPhoneSuf, expected.PadPhoneSuf);
+    EXPECT_EQ(app.global().px80, expected.px80);
+  }
+}
+
+TEST(FreeCoinTimer, StartsAfreshOnlyWithoutADeadlineOrAfterItsGrace) {
+  Harness app;
+  const std::int64_t now = HarnessOptions().epoch.count();
+  std::int64_t& deadline = app.global().saves.data().NextCoinsTime;
+  for (const auto& [stored, left] :
+       {std::pair{kNoCountdown, 5400}, {now - 3, -3}, {now - 4, 5400}, {now + 9000, 9000}}) {
+    deadline = stored;
+    EXPECT_EQ(app.global().charity.getTimeUntilCoins().count(), left);
+    EXPECT_EQ(deadline, now + left);
+  }
+}
+
+TEST(RateCheck, FallsDueAtTheThirdWinUnlessTheUserHasRated) {
+  for (const bool rated : {false, true}) {
+    Harness app;
+    Global& global = app.global();
+    global.saves.data().rated = rated;
+    global.saves.data().wins_pas_counter = 1;
+    global.playerWinsDrxGame();
+    EXPECT_FALSE(global.show_rate_app);
+    global.playerWinsDrxGame();
+    EXPECT_EQ(global.show_rate_app, !rated);
+    EXPECT_EQ(global.saves.data().wins_drx_counter, rated ? 2 : 0);
+  }
+}
+
+TEST(DataFiles, GiveOnlyWhatIsWellFormed) {
+  Harness app;
+  const TempFolder resources;
+  Ports ports = app.engine().ports;
+  ports.folders.resources = resources.path();
+  EXPECT_FALSE(Stakes(ports).amount("well", "cost"));
+  EXPECT_TRUE(loadRules(ports, Lang::English).empty());
+  EXPECT_THAT(app.log, testing::IsSupersetOf({"[ERROR]:no coins file", "[ERROR]:no rules file"}));
+
+  resources.write("data/drx_coins.json",
+                  R"({"well": {"cost": 10, "win": "40", "a": -1, "b": 1.5, "c": "x", "d": [1]}, "nine": 3})");
+  const Stakes stakes(ports);
+  EXPECT_EQ(stakes.amount("well", "cost"), 10);
+  EXPECT_EQ(stakes.amount("well", "win"), 40);
+  for (const char* key : {"a", "b", "c", "d", "e"}) EXPECT_FALSE(stakes.amount("well", key)) << key;
+
+  resources.write("data/rules.json", R"({"well": [7, {"header": "H"}, {"header": "H", "text": "T"}], "nine": 3})");
+  const Rules rules = loadRules(ports, Lang::Russian);
+  EXPECT_THAT(rules, testing::ElementsAre(testing::Pair("well", testing::SizeIs(1))));
+}
+
+TEST(BuildSettings, AFileReplacesOnlyTheKeysThatItHolds) {
+  const TempFolder folder;
+  const BuildSettings settings =
+      loadBuildSettings(QUELLMARS_ASSETS_DIR, folder.write("a.json", R"({"makers_url": "https://x/", "other": 1})"));
+  EXPECT_EQ(settings.makers_url, "https://x/");
+  EXPECT_EQ(settings.banner_hmac_key.size(), 17);
+  EXPECT_THROW(loadBuildSettings(QUELLMARS_ASSETS_DIR, folder.write("b.json", R"({"promo_url": 1})")),
+               std::runtime_error);
+}
+
+}  // namespace
+}  // namespace qd

@@ -1,0 +1,155 @@
+// The list of the makers' other games, and the featured one among them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "promo/our_games_featured.h"
+#include "support/menu_harness.h"
+#include "support/promo_server.h"
+
+namespace qd {
+namespace {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kListPath = "/gamedev/ad_quellmarsdrossiks_en.json";
+
+class CrossPromotion : public testing::Test {
+ protected:
+  Json game(int number) const {
+    return {{"name", fmt::format("Game {}", number)},
+            {"img", server.url("/icon.png")},
+            {"url_apple", fmt::format("https://apple/{}", number)},
+            {"url_google", fmt::format("https://google/{}", number)}};
+  }
+  Json featured(int number, const Json& changes = Json::object()) const {
+    Json entry = game(number);
+    entry.update({{"id", "a b,c=d"},
+                  {"featured", 1},
+                  {"version", 1},
+                  {"max_shows", 2},
+                  {"featured_img_portrait", server.url("/portrait.png")},
+                  {"featured_img_close", server.url("/close.png")}});
+    entry.update(changes);
+    return entry;
+  }
+  void offer(const std::vector<Json>& games) { server.answer(kListPath, Json{{"games", games}}.dump()); }
+  void offerGames(int count) {
+    std::vector<Json> games;
+    for (int number = 1; number <= count; ++number) games.push_back(game(number));
+    offer(games);
+  }
+
+  PromoServer server;
+};
+
+TEST_F(CrossPromotion, WithoutAListTheButtonOpensNothing) {
+  MenuHarness refused(server.options("tablet", "ru"));
+  EXPECT_THAT(server.takeRequests(),
+              testing::Contains(testing::MatchesRegex("/gamedev/ad_quellmarsdrossiks_ru.json\\?killcache=[0-9]{1,6}")));
+  EXPECT_THAT(refused.log, testing::Contains("Network error!"));
+
+  for (const char* reply : {"", "<html>", "[]", R"({"games": {"a": 1}})", R"({"games": []})"}) {
+    server.answer(kListPath, reply);
+    MenuHarness app(server.options());
+    app.press("home_our_game_");
+    EXPECT_EQ(app.overlay(), std::string_view(reply).ends_with("[]}") ? scene::kOurGames : "") << reply;
+  }
+}
+
+TEST_F(CrossPromotion, AnIconOpensItsStorePageUnlessTheFingerStrays) {
+  offerGames(2);
+  for (const auto& [device, link] : {std::pair{"phone", "https://apple/2"}, {"android-phone", "https://google/2"}}) {
+    MenuHarness app(server.options(device));
+    EXPECT_TRUE(exists(app.folders().temporary / "tmp2.png"));
+    app.press("home_our_game_");
+    const Point icon = app.find("tmp2.png")->centre;
+    app.drag(icon, icon + Point{0, 3});
+    EXPECT_THAT(app.links, IsEmpty());
+    app.drag(icon, icon + Point{-20, 2});
+    EXPECT_THAT(app.links, ElementsAre(link));
+    app.press("nazad_popup_pas_");
+    EXPECT_EQ(app.overlay(), "");
+  }
+}
+
+TEST_F(CrossPromotion, TheRowMovesFarEnoughToShowItsLastGame) {
+  struct Case {
+    const char* device;
+    int games;
+    double travel;
+  };
+  for (const auto [device, games, travel] : {Case{"phone", 4, 0},
+                                             {"phone", 6, 247},
+                                             {"phone", 8, 568},
+                                             {"phone-small", 4, 75},
+                                             {"tablet", 3, 0},
+                                             {"tablet", 5, 330}}) {
+    SCOPED_TRACE(fmt::format("{} games on {}", games, device));
+    offerGames(games);
+    MenuHarness app(server.options(device));
+    app.press("home_our_game_");
+    const Point start = app.find("tmp1.png")->centre;
+    app.touch(Phase::Began, start);
+    for (int step = 1; step <= 200; ++step) app.touch(Phase::Moved, start - Point{5.0 * step, 0});
+    EXPECT_NEAR(start.x - app.find("tmp1.png")->centre.x, travel, 1e-6);
+  }
+}
+
+TEST_F(CrossPromotion, BrokenEntriesLeaveEmptyPlaces) {
+  server.answer("/page.png", "<html>Sorry</html>");
+  std::vector<Json> games{7, {{"name", "Local"}, {"img", "file:///etc/passwd"}}, {{"img", server.url("/page.png")}}};
+  games.push_back({{"name", Json::array()}, {"img", server.url("/icon.png")}, {"url_apple", "file:///bin/sh"}});
+  games.resize(50'000, {{"img", server.url("/missing")}});
+  offer(games);
+  MenuHarness app(server.options("phone"));
+  app.press("home_our_game_");
+  for (const char* missing : {"tmp1.png", "Local", "tmp2.png", "tmp3.png"}) EXPECT_FALSE(app.find(missing)) << missing;
+  EXPECT_FALSE(exists(app.folders().temporary / "tmp3.png"));
+  app.tapOn("tmp4.png");
+  EXPECT_THAT(app.links, IsEmpty());
+}
+
+TEST_F(CrossPromotion, TheLastFeaturedGameIsShownOncePerRunAndRemembered) {
+  offer({featured(1), featured(2), featured(3, {{"featured", "1"}})});
+  MenuHarness app(server.options());
+  app.wait(0ms);
+  EXPECT_NEAR(app.find("featured.jpg")->size.height, 0.9 * app.global().sH, 1e-6);
+  app.tap({2, 2});
+  EXPECT_THAT(app.links, ElementsAre("https://apple/2"));
+  app.enterMenu();
+  EXPECT_EQ(app.overlay(), "");
+  app.restartToMenu();
+  EXPECT_EQ(app.overlay(), "");
+  EXPECT_THAT(app.savedRecord(), testing::HasSubstr("fg_a_b_c_d_v=1,"));
+}
+
+TEST_F(CrossPromotion, TheFeaturedGameNeedsItsNumbersAndCanBeClosedWithoutItsPortrait) {
+  for (const Json& fault : {Json{{"version", "new"}}, Json{{"max_shows", nullptr}}}) {
+    offer({featured(1, fault)});
+    EXPECT_EQ(MenuHarness(server.options()).overlay(), "");
+  }
+  offer({featured(1, {{"featured_img_portrait", server.url("/missing")}})});
+  MenuHarness app(server.options());
+  app.wait(0ms);
+  app.press("featured_close.png");
+  EXPECT_EQ(app.overlay(), "");
+  EXPECT_THAT(app.links, IsEmpty());
+}
+
+TEST(FeaturedRule, ShowsEveryFifteenthStartUpToItsLimitAndAfreshForANewVersion) {
+  Record record;
+  FeaturedGame game{{}, "id", 1, 3};
+  std::vector<std::int64_t> shownAt;
+  for (record.launches = 1; record.launches <= 90; ++record.launches) {
+    if (record.launches == 70) game.version = 1.5;
+    if (claimFeaturedShowing(record, game)) shownAt.push_back(record.launches);
+  }
+  EXPECT_THAT(shownAt, ElementsAre(1, 16, 31, 70, 85));
+}
+
+}  // namespace
+}  // namespace qd

@@ -1,0 +1,201 @@
+// The overlays that the games of each section share: the roads between them, and what they store.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/menu_harness.h"
+
+namespace qd {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kClose = "close_popup_";
+constexpr const char* kBack = "nazad_popup_pas_";
+constexpr const char* kSettings = "settings_icon_menu_popup_";
+constexpr const char* kRulesItem = "pravila_icon_menu_popup_";
+constexpr const char* kFinish = "zakonchit_icon_menu_popup_";
+constexpr const char* kRestart = "update_icon_menu_popup_";
+constexpr const char* kHome = "home_icon_menu_popup_";
+
+struct Road {
+  std::string from;
+  std::vector<const char*> buttons;
+  std::string overlay;
+  bool staysAtTable = true;
+};
+
+void walk(const std::string& game, const std::vector<Road>& roads) {
+  for (const char* device : {"tablet", "phone-small"}) {
+    MenuHarness app({.device = device});
+    for (const Road& road : roads) {
+      SCOPED_TRACE(fmt::format("{} from {} on {}", testing::PrintToString(road.buttons), road.from, device));
+      app.enterTable(game);
+      app.show(road.from);
+      for (const char* button : road.buttons) {
+        app.sounds.clear();
+        app.press(button);
+        EXPECT_EQ(app.sounds.at(0), kClickSound);
+      }
+      EXPECT_EQ(app.overlay(), road.overlay);
+      EXPECT_EQ(app.scene(), road.staysAtTable ? scene::table(game) : scene::kMainMenu);
+      EXPECT_EQ(app.record().coins, 1000);
+    }
+  }
+}
+
+TEST(SolitaireOverlays, LeadWhereTheyShould) {
+  using namespace scene;
+  walk("yukon", {
+                    {kMenuIngame, {kClose}, ""},
+                    {kMenuIngame, {kSettings, kBack}, kMenuIngame},
+                    {kMenuIngame, {kSettings, kClose}, kMenuIngame},
+                    {kMenuIngame, {kRulesItem, kClose}, kMenuIngame},
+                    {kMenuIngame, {kSettings, "reting_popup_", kClose}, kSettingsPas},
+                    {kMenuIngame, {kSettings, "reting_popup_", kClose, kBack}, ""},
+                    {kMenuIngame, {kFinish, "glav_menu_popup_"}, "", false},
+                    {kMenuIngame, {kFinish, "igrat_zanovo_popup_"}, pregame("yukon"), false},
+                    {kWinnerPas, {"glav_menu_popup_"}, "", false},
+                    {kWinnerPas, {"igrat_zanovo_popup_"}, pregame("yukon"), false},
+                });
+}
+
+TEST(DrossiksOverlays, LeadWhereTheyShould) {
+  using namespace scene;
+  walk("well", {
+                   {kMenuIngameDrx, {kClose}, ""},
+                   {kMenuIngameDrx, {kSettings, kBack}, kMenuIngameDrx},
+                   {kMenuIngameDrx, {kSettings, "save_popup_drx_"}, kMenuIngameDrx},
+                   {kMenuIngameDrx, {kRulesItem, kBack}, kMenuIngameDrx},
+                   {kMenuIngameDrx, {kHome, "otmena_popup_"}, kMenuIngameDrx},
+                   {kMenuIngameDrx, {kHome, "da_popup_"}, "", false},
+                   {kMenuIngameDrx, {kRestart, "da_popup_"}, pregame("well"), false},
+               });
+}
+
+TEST(SolitaireOverlays, EveryWinCountsButOnlyTheMainMenuButtonChecksTheCount) {
+  MenuHarness app;
+  app.enterTable("spider");
+  app.show(scene::kLooserPas);
+  EXPECT_THAT(app.takeSounds(), ElementsAre("sounds/loose-2.mp3"));
+  for (int win = 0; win < 3; ++win) {
+    app.show(scene::kWinnerPas);
+    EXPECT_EQ(app.sounds.back(), "sounds/win-1.mp3");
+    app.press("igrat_zanovo_popup_");
+  }
+  EXPECT_THAT(app.savedRecord(), HasSubstr("wins_pas_counter=3,"));
+  EXPECT_FALSE(app.global().show_rate_app);
+  app.show(scene::kWinnerPas);
+  app.press("glav_menu_popup_");
+  app.wait(500ms);
+  EXPECT_EQ(app.overlay(), scene::kRateApp);
+}
+
+TEST(SolitaireOverlays, AChosenBackIsStoredAndShownOnTheTable) {
+  MenuHarness app;
+  std::int64_t backOnTable = 0;
+  app.global().changeCardsRub = {app.engine(), [&] { backOnTable = app.record().rubaska_pas; }};
+  app.show(scene::kSettingsPas);
+  app.tapOn("k_rubashka3_1_");
+  EXPECT_EQ(backOnTable, 3);
+  EXPECT_THAT(app.savedRecord(), HasSubstr("rubaska_pas=3,"));
+  EXPECT_EQ(app.find("k_rubashka3_1_")->alpha, 1);
+  EXPECT_EQ(app.find("k_rubashka1_1_")->alpha, 0.5);
+}
+
+TEST(SettingsSwitches, TheSoundGoesOffSilentlyAndComesOnWithAClick) {
+  MenuHarness app;
+  app.show(scene::kSettingsPas);
+  app.tapOn("sound_on_popup_");
+  app.tapOn("k_rubashka2_1_");
+  EXPECT_THAT(app.sounds, IsEmpty());
+  app.restartToMenu();
+  app.show(scene::kSettingsDrx);
+  app.tapOn("sound_off_popup_");
+  EXPECT_THAT(app.sounds, ElementsAre(kClickSound));
+  EXPECT_THAT(app.savedRecord(), HasSubstr("sounds=1,"));
+}
+
+TEST(SettingsSwitches, TwoTapsOnTheLayoutSwitchFlipItOnce) {
+  for (const char* overlay : {scene::kSettingsPas, scene::kSettingsDrx}) {
+    MenuHarness app({.device = "phone-large"});
+    app.show(overlay);
+    app.tapOn("padphone_");
+    app.wait(1999ms);
+    EXPECT_FALSE(app.find("padphone_"));
+    EXPECT_TRUE(app.find("Restart the game") || app.find("Restart the game to apply changes!"));
+    app.wait(1ms);
+    app.tapOn("padphone_");
+    app.press(kClose);
+    app.wait(2s);
+    app.restart();
+    EXPECT_TRUE(app.global().onTablet);
+
+    MenuHarness tablet;
+    tablet.show(overlay);
+    EXPECT_FALSE(tablet.find("padphone_"));
+  }
+}
+
+TEST(NamePrompt, StoresWhatIsFitToBeANameAndStartsTheGame) {
+  const std::pair<std::string, std::string> kCases[]{
+      {std::string(30, 'a'), std::string(24, 'a')},
+      {"Абвгдеёжзийкл", "Абвгдеёжзийк"},
+      {"aАбвгдеёжзийк", "aАбвгдеёжзий"},
+      {"Ann, coins=5", "Ann coins5"},
+      {"A\tn\xFFn\n", "Ann"},
+      {",=", " You "},
+      {"", " You "},
+  };
+  MenuHarness app;
+  app.global().next_scene = scene::table("durak");
+  for (const auto& [typed, stored] : kCases) {
+    app.enterMenu();
+    app.show(scene::kEnterName);
+    app.type(typed);
+    app.press("ok_");
+    EXPECT_THAT(app.savedRecord(), HasSubstr("player_name=" + stored + ","));
+    EXPECT_EQ(app.scene(), scene::table("durak"));
+    EXPECT_FALSE(app.isKeyboardShown);
+  }
+
+  app.enterMenu();
+  app.show(scene::kEnterName);
+  app.type("Ann");
+  app.press(kClose);
+  EXPECT_TRUE(app.global().hasDefaultName());
+  EXPECT_EQ(app.scene(), scene::table("durak"));
+}
+
+TEST(DrossiksOverlays, TheSettingsChangeTheNameOnlyWhenItIsSaved) {
+  MenuHarness app;
+  std::string nameOnTable;
+  app.global().setPlayerName = {app.engine(), [&] { nameOnTable = app.record().player_name; }};
+  app.show(scene::kSettingsDrx);
+  app.type("Anna");
+  app.press("save_popup_drx_");
+  EXPECT_EQ(nameOnTable, "Anna");
+
+  app.show(scene::kSettingsDrx);
+  app.key("backspace");
+  EXPECT_TRUE(app.find("Ann"));
+  app.show(scene::kNotifGold);
+  app.type("x");
+  EXPECT_FALSE(app.isKeyboardShown);
+  EXPECT_EQ(app.record().player_name, "Anna");
+}
+
+TEST(DrossiksOverlays, NotEnoughCoinsShowsTheBalanceAndStepsBackOnce) {
+  MenuHarness app;
+  app.record().coins = 17;
+  app.global().prev_scene = scene::pregame("durak");
+  app.show(scene::kNoCoinsDrx);
+  EXPECT_TRUE(app.find("17"));
+  app.press(kClose);
+  EXPECT_EQ(app.overlay(), scene::pregame("durak"));
+  EXPECT_EQ(app.global().prev_scene, "");
+}
+
+}  // namespace
+}  // namespace qd
