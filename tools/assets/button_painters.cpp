@@ -96,7 +96,7 @@ void paintSwitch(Canvas& canvas, const Frame& frame) {
   const Rect track = drawPill(canvas, area.inset(side * 0.08), on ? Surfacing::Emerald : Surfacing::Ebony);
   const Rect knob{on ? area.right() - side : area.x, area.y, side, side};
   drawMedallion(canvas, knob, on ? Surfacing::Emerald : Surfacing::Ruby, frame.option("icon"), 0.66);
-  const Rect room = track.inset(side * (on ? 0.22 : 0.96), 0, side * (on ? 0.96 : 0.22), 0);
+  const Rect room = track.inset(side * (on ? 0.28 : 0.96), 0, side * (on ? 0.96 : 0.28), 0);
   emboss(canvas, fitLettering(frame, room, {.maxSize = side * 0.44}), Metal::Ivory);
 }
 
