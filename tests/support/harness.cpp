@@ -12,6 +12,10 @@
 #include "host/window.h"
 #include "support/temp_folder.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace qd {
 namespace {
 
@@ -214,6 +218,9 @@ void Harness::tapOn(std::string_view name) {
 }
 
 void Harness::shot(const std::filesystem::path& file) {
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler notOurLeaks;  // the OpenGL driver never frees what it sets up for its first frame
+#endif
   if (!device_->window) device_->window.emplace(Window::Kind::Offscreen, device_->info, device_->fonts);
   device_->window->capture(paint(), file);
 }
