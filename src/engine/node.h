@@ -52,6 +52,8 @@ class Node : public Owner {
   Point position() const { return {x, y}; }
   void moveTo(Point place);
   void setScale(double scale) { xScale = yScale = scale; }
+  // Scales the node down as far as it takes to be no wider than `room`.
+  void shrinkToWidth(double room) { setScale(room / std::max(room, width())); }
 
   // The extent in the node's own space, before its scale and rotation.
   virtual Box bounds() const = 0;

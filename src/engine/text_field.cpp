@@ -21,7 +21,7 @@ TextField::TextField(Engine& engine, Size size, const TextStyle& style)
 
 void TextField::setText(std::string_view text) {
   label_.setText(printable(text));
-  label_.setScale(size_.width / std::max(size_.width, label_.width()));  // a long text shrinks to fit
+  label_.shrinkToWidth(size_.width);
   caret_.x = label_.width() * label_.xScale / 2 + kCaretWidth;
   blink_.cancelAll();
   showCaret(true);

@@ -28,7 +28,7 @@ BalanceBox::BalanceBox(const Toolkit& toolkit)
   showOnly(amount);
 }
 
-void BalanceBox::updateCoins() { amount.setText(std::to_string(record_.coins)); }
+void BalanceBox::updateCoins() { setAmount(std::to_string(record_.coins)); }
 
 void BalanceBox::showCountdown(std::optional<Seconds> left) {
   if (!left) {

@@ -5,7 +5,6 @@
 namespace qd {
 namespace {
 
-constexpr double kAreaHeight = 205;
 constexpr double kGap = 3;
 
 // In board widths.
@@ -16,14 +15,15 @@ constexpr double kTextWidth = 0.8;
 }  // namespace
 
 RulesOverlay::RulesOverlay(const Toolkit& toolkit) : Overlay(toolkit) {
-  const Group& band = getDarkBg(kAreaHeight, pick({.pad = 0.03, .phone = 0}));
+  const double height = tallBandHeight();
+  const Group& band = getDarkBg(height, pick({.pad = 0.03, .phone = 0}));
   addTitle("pravila_h1_popup_");
 
   // On the narrowest phones the board reaches beyond the screen, and would take the scroll bar with it.
   const double left = onBoard(-kAreaWidth / 2, 0).x;
-  const Size size{std::min(kAreaWidth * board.width(), global.sW - left), kAreaHeight};
+  const Size size{std::min(kAreaWidth * board.width(), global.sW - left), height};
   auto& area = view.add<ScrollView>(engine(), size, images.fileSprite("textures/scrollBar.png"));
-  area.moveTo({left, band.y - kAreaHeight / 2});
+  area.moveTo({left, band.y - height / 2});
   if (const auto found = global.rules.find(global.game_type); found != global.rules.end()) {
     displayRules(area.content, found->second);
   }

@@ -35,9 +35,7 @@ void OurGames::addItem(const PromotedGame& game, std::size_t index, const std::f
   downloadPicture(engine(), item, game.img, iconFile, [this, &item, &game](const std::optional<RemotePicture>& icon) {
     if (!icon) return;
     item.add<Image>(icon->sprite, pick<Size>({.pad = {60, 60}, .phone = {80, 80}}));
-    Text& name = addText(item, game.name, plainText(global.px60), {0, kNameDown});
-    const double room = 0.95 * itemStep();
-    name.setScale(room / std::max(room, name.width()));
+    addText(item, game.name, plainText(global.px60), {0, kNameDown}).shrinkToWidth(0.95 * itemStep());
   });
 
   item.onTouch = [this, &game](const Touch& touch) {

@@ -14,6 +14,9 @@ class CoinBox : public Group {
  public:
   CoinBox(const Toolkit& toolkit, Size size, std::string text, double cornerRadius = kCoinBoxRadius);
 
+  // A long amount shrinks to keep clear of the coin.
+  void setAmount(std::string text);
+
   const Rect& box;
   const Image& coin;
   Text& amount;  // in the middle of the room that the coin leaves

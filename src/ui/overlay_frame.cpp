@@ -29,6 +29,12 @@ Group& Overlay::getDarkBg(double height, double down) {
   return band;
 }
 
+double Overlay::tallBandHeight() const {
+  constexpr double kFullHeight = 205;
+  constexpr double kMostOfBoard = 0.67;  // matters where a phone shows the tablet's board, which is smaller there
+  return std::min(kFullHeight, kMostOfBoard * board.height());
+}
+
 SheetButton& Overlay::addButton(std::string_view frame, Point place, Action action) {
   SheetButton& button = addSheetButton(view, frame, place);
   makeButton(button, std::move(action));

@@ -31,6 +31,8 @@ class Overlay : public Screen {
 
   // The dark strip across the board, behind the overlay's main content.
   Group& getDarkBg(double height, double down = 0);
+  // The height of a band for reading, which fills the board between the title and the back button.
+  double tallBandHeight() const;
 
   // When the finger lifts from it, a button clicks and then acts.
   SheetButton& addButton(std::string_view frame, Point place, Action action);

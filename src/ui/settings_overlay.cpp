@@ -21,10 +21,10 @@ void SettingsOverlay::addSoundSwitch(Point place) {
   });
 }
 
-void SettingsOverlay::addLayoutSwitch(Point place, std::initializer_list<std::string> noticeLines) {
+void SettingsOverlay::addLayoutSwitch(Point place, std::initializer_list<std::string> noticeLines, double noticeRoom) {
   if (!global.showButton_change_template) return;
   SheetButton& button = addSheetButton(view, "padphone_", place);
-  Group& notice = addLayoutNotice(button, noticeLines);
+  Group& notice = addLayoutNotice(button, noticeLines, noticeRoom);
   const auto showNotice = [&button, &notice](bool isShown) {
     notice.isVisible = isShown;
     button.isVisible = !isShown;
@@ -38,7 +38,7 @@ void SettingsOverlay::addLayoutSwitch(Point place, std::initializer_list<std::st
   });
 }
 
-Group& SettingsOverlay::addLayoutNotice(const Node& button, std::initializer_list<std::string> lines) {
+Group& SettingsOverlay::addLayoutNotice(const Node& button, std::initializer_list<std::string> lines, double room) {
   const double lineStep = std::max(0.4 * button.height(), 0.9 * global.px40);
   Group& notice = view.add();
   double y = -lineStep * static_cast<double>(lines.size() - 1) / 2;
@@ -46,8 +46,9 @@ Group& SettingsOverlay::addLayoutNotice(const Node& button, std::initializer_lis
     addText(notice, line, plainText(global.px40, kFaintCream), {0, y});
     y += lineStep;
   }
+  notice.shrinkToWidth(room * board.width());
   // The notice is wider than the switch, which may stand against the screen's edge.
-  notice.moveTo({std::min(button.x, global.sW - kScreenMargin - notice.width() / 2), button.y});
+  notice.moveTo({std::min(button.x, global.sW - kScreenMargin - notice.width() * notice.xScale / 2), button.y});
   return notice;
 }
 

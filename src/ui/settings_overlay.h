@@ -15,11 +15,11 @@ class SettingsOverlay : public Overlay {
   void addSoundSwitch(Point place);
 
   // Asks for the other layout at the next start, and says so in its own place. It is left out on a device that suits
-  // only one layout.
-  void addLayoutSwitch(Point place, std::initializer_list<std::string> noticeLines);
+  // only one layout. The notice is no wider than `noticeRoom`, in board widths.
+  void addLayoutSwitch(Point place, std::initializer_list<std::string> noticeLines, double noticeRoom);
 
  private:
-  Group& addLayoutNotice(const Node& button, std::initializer_list<std::string> lines);
+  Group& addLayoutNotice(const Node& button, std::initializer_list<std::string> lines, double room);
 };
 
 }  // namespace qd

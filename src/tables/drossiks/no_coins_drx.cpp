@@ -16,10 +16,10 @@ NoCoinsDrx::NoCoinsDrx(const Toolkit& toolkit) : Overlay(toolkit) {
 void NoCoinsDrx::addBalance() {
   const Size coin = images.frameSize("coin_pas_");
   const Size size{4 * coin.width, 1.1 * coin.height};
-  auto& balance = view.add<CoinBox>(*this, size, std::to_string(global.saves.data().coins),
-                                    pick({.pad = kCoinBoxRadius, .phone = 18}));
+  auto& balance = view.add<CoinBox>(*this, size, "", pick({.pad = kCoinBoxRadius, .phone = 18}));
   balance.moveTo({board.x, pick({.pad = onBoard(0, 0.36).y, .phone = global.sH - size.height})});
   balance.amount.x = 0;
+  balance.setAmount(std::to_string(global.saves.data().coins));
 }
 
 }  // namespace qd

@@ -29,7 +29,7 @@ void SettingsDrx::addNameForm() {
 
 void SettingsDrx::addBottomRow() {
   const SheetButton& back = addBackButton([this] { leave(); });
-  addLayoutSwitch({board.x, back.y}, {global.text.sttings_drx_2});
+  addLayoutSwitch({board.x, back.y}, {global.text.sttings_drx_2}, 0.58);
   addSoundSwitch({global.sW - back.x, back.y});
 }
 

@@ -74,7 +74,7 @@ void SettingsPas::addBottomRow() {
 
   Point layoutSwitch = onBoard(0.32, kBottomRowDown);
   if (!global.onTablet) layoutSwitch.x = global.sW - 0.55 * images.frameSize("padphone_").width;
-  addLayoutSwitch(layoutSwitch, {global.text.sttings_pas_1, global.text.sttings_pas_2});
+  addLayoutSwitch(layoutSwitch, {global.text.sttings_pas_1, global.text.sttings_pas_2}, 0.24);
 }
 
 void SettingsPas::chooseBack(int number) {
