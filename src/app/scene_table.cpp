@@ -4,6 +4,10 @@
 #include <stdexcept>
 
 #include "app/logo.h"
+#include "games/durak/game_durak.h"
+#include "games/durak/pregame_durak.h"
+#include "games/durak/results_durak.h"
+#include "games/kosynka/game_kosynka.h"
 #include "menu/main_menu.h"
 #include "menu/settings_pas_rules.h"
 #include "promo/notif_gold.h"
@@ -17,6 +21,7 @@
 #include "tables/drossiks/settings_drx_confirm.h"
 #include "tables/quellmars/end_overlays.h"
 #include "tables/quellmars/menu_ingame.h"
+#include "tables/quellmars/pregame_pas.h"
 #include "tables/quellmars/settings_pas.h"
 
 namespace qd {
@@ -56,8 +61,14 @@ std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit
       {scene::kEnterName, make<EnterName>},
 
       // The solitaires.
+      {scene::pregame("kosynka"), make<PregameWithStock>},
+      {scene::table("kosynka"), make<kosynka::Table>},
 
       // Durak.
+      {scene::pregame("durak"), make<durak::Pregame>},
+      {durak::kSelectGameType, make<durak::SelectGameType>},
+      {scene::table("durak"), make<durak::Table>},
+      {scene::results("durak"), make<durak::Results>},
 
       // Bura.
 

@@ -43,4 +43,21 @@ inline Faces deckOf(int lowest, int highest) {
   return deck;
 }
 
+// Selections from a list of cards, in its order.
+template <typename Predicate>
+Faces where(Faces cards, Predicate isWanted) {
+  std::erase_if(cards, [&](Face card) { return !isWanted(card); });
+  return cards;
+}
+inline Faces ofSuit(const Faces& cards, Suit suit) {
+  return where(cards, [suit](Face card) { return card.lear == suit; });
+}
+inline Faces ofValue(const Faces& cards, int value) {
+  return where(cards, [value](Face card) { return card.value == value; });
+}
+inline Faces firstOf(Faces cards, std::size_t count) {
+  if (cards.size() > count) cards.resize(count);
+  return cards;
+}
+
 }  // namespace qd

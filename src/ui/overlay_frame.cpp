@@ -17,6 +17,15 @@ Point Overlay::onBoard(double across, double down) const {
 
 Image& Overlay::addCentred(std::string_view frame, double down) { return addImage(view, frame, onBoard(0, down)); }
 
+void Overlay::addSmallPrint(std::initializer_list<std::string> lines, double fontSize, double top) {
+  double y = top + fontSize;
+  for (const std::string& line : lines) {
+    Text& text = addText(view, line, plainText(fontSize), {global.centerX, y});
+    shrinkToFit(text, 0.9 * contentWidth());
+    y += text.height();
+  }
+}
+
 Group& Overlay::getDarkBg(double height, double down) {
   Group& band = view.add();
   band.moveTo(onBoard(0, down));

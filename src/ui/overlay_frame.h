@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,16 @@ class Overlay : public Screen {
   const Image& board;
 
   Point onBoard(double across, double down) const;
+  // The width of the board, or of the screen where the board is wider.
+  double contentWidth() const { return std::min(board.width(), global.sW); }
 
   // A picture centred across, such as a title.
   Image& addCentred(std::string_view frame, double down);
   // At the height where most overlays have it.
   void addTitle(std::string_view frame) { addCentred(frame, pick({.pad = -0.38, .phone = -0.37})); }
+
+  // Centred lines of small print, from just below `top`.
+  void addSmallPrint(std::initializer_list<std::string> lines, double fontSize, double top);
 
   // The dark strip across the board, behind the overlay's main content.
   Group& getDarkBg(double height, double down = 0);

@@ -15,6 +15,12 @@ Image& Toolkit::addImage(Group& parent, std::string_view frame, Point place) con
   return placed(images.newImageRectFromImageSheet(parent, frame), place);
 }
 
+Image& Toolkit::addFlush(Group& parent, std::string_view frame, Point side) const {
+  Image& image = addImage(parent, frame);
+  return placed(image, {std::lerp(image.width() / 2, global.sW - image.width() / 2, side.x),
+                        std::lerp(image.height() / 2, global.sH - image.height() / 2, side.y)});
+}
+
 Image& Toolkit::addPicture(Group& parent, std::string_view file, Size referencePixels) const {
   return placed(images.newImageRectFromFile(parent, std::string("textures/").append(file), referencePixels),
                 global.centre());

@@ -30,6 +30,8 @@ class Toolkit {
   }
 
   Image& addImage(Group& parent, std::string_view frame, Point place = {}) const;
+  // Against the screen's edges: `side` runs from {0, 0}, the top left corner, to {1, 1}, the bottom right one.
+  Image& addFlush(Group& parent, std::string_view frame, Point side) const;
   // A loose picture from the folder that both languages share, in the middle of the screen.
   Image& addPicture(Group& parent, std::string_view file, Size referencePixels) const;
   SheetButton& addSheetButton(Group& parent, std::string_view frame, Point place = {}) const;
@@ -41,6 +43,9 @@ class Toolkit {
   void stopAnimations(const Node& node) const { engine().timeline.cancel(node); }
   Duration now() const { return engine().timeline.now(); }
 };
+
+// Scales a node down, if it is wider than this.
+inline void shrinkToFit(Node& node, double width) { node.setScale(width / std::max(width, node.width())); }
 
 // The usual styles: cream, in the plain and in the decorative font.
 inline TextStyle plainText(double size, Color color = kCream) { return {.font = {Philosopher, size}, .color = color}; }

@@ -1,0 +1,40 @@
+#include "cards/carry.h"
+
+namespace qd {
+namespace {
+
+constexpr double kSteadyStep = 3;  // a smaller move does not tilt the cards
+constexpr double kTiltPerUnit = 2;
+constexpr double kHangingStep = 10;
+
+}  // namespace
+
+void Carry::pickUp(std::vector<Card*> cards, const Touch& touch, double scale) {
+  cards_ = std::move(cards);
+  for (Card* card : cards_) {
+    toolkit_.stopAnimations(*card);
+    card->toFront();
+    card->setScale(scale);
+  }
+  grip_ = touch.position - cards_.front()->position();
+  toolkit_.engine().stage.setFocus(*cards_.front());
+  follow(touch);
+}
+
+void Carry::follow(const Touch& touch) {
+  const Point place = touch.position - grip_;
+  const double step = place.x - cards_.front()->x;
+  for (int rank = 1; Card * card : cards_) {
+    card->moveTo(place + Point{0, rank == 1 ? 0 : rank * kHangingStep});
+    card->rotation = std::abs(step) > kSteadyStep ? step * kTiltPerUnit : 0;
+    card->posSoftShadow();
+    ++rank;
+  }
+}
+
+void Carry::release() {
+  if (!isEmpty()) toolkit_.engine().stage.releaseFocus();
+  cards_.clear();
+}
+
+}  // namespace qd

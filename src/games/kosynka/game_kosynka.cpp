@@ -1,0 +1,48 @@
+#include "games/kosynka/game_kosynka.h"
+
+namespace qd::kosynka {
+namespace {
+
+constexpr int kTableauPiles = 7;
+constexpr int kFoundations = 4;
+constexpr PerLayout<> kPileStep{.pad = 1.246, .phone = 1.25};
+
+constexpr Duration kDealStagger = 50ms;
+constexpr Duration kDealTime = 2000ms;
+constexpr Duration kTurnUpTime = 400ms;
+
+// The cards fly out row by row, from the left; piles and rows count from 1.
+constexpr int dealStep(int pile, int row) { return pile + kTableauPiles * (row - 1) - row * (row - 1) / 2; }
+
+}  // namespace
+
+Table::Table(const Toolkit& toolkit) : StockTable(toolkit, {}, 1.23, Sound::s12_1) {
+  const double step = pick(kPileStep);
+  for (int pile = kTableauPiles; pile-- > 0;) addColumn(PileType::Tableau, tableauPlace(pile, step));
+  for (int pile = kFoundations; pile-- > 0;) addColumn(PileType::Foundation, foundationPlace(pile, step));
+  addCards(solitaireDeck(), stock().position());
+}
+
+void Table::dealCards() {
+  auto next = cards().begin();
+  for (int pile = 1; Column * column : columnsOf(PileType::Tableau)) {
+    column->addCards({next, next + pile});
+    next += pile;
+    for (int row = 1; QuellmarsCard * card : column->getCards()) {
+      const Duration delay = dealStep(pile, row++) * kDealStagger;
+      column->flyIn(*card, {.time = 500ms, .delay = delay, .onStart = [this] { play(Sound::s7_2); }});
+    }
+    after(kDealTime + pile++ * kDealStagger, [this, column] { openLastCard(*column, 300ms, Sound::s14); });
+  }
+  stock().addCards({next, cards().end()});
+  after(kDealTime + kTurnUpTime, [this] { setPaused(false); });
+}
+
+// Only once it rests in the fan.
+bool Table::canTakeFromWaste(const QuellmarsCard& card) const { return card.x == card.column->placeOf(card).x; }
+
+bool Table::canSend(const QuellmarsCard& card) const {
+  return StockTable::canSend(card) && (card.column->columnType != PileType::Waste || canTakeFromWaste(card));
+}
+
+}  // namespace qd::kosynka

@@ -1,0 +1,45 @@
+#include "tables/drossiks/banner.h"
+
+namespace qd {
+
+Banner::Banner(const Toolkit& toolkit, std::string text)
+    : Banner(toolkit, std::move(text), {.text = plainText(toolkit.pick({.pad = 20, .phone = 24}))}) {}
+
+Banner::Banner(const Toolkit& toolkit, std::string text, const BannerStyle& style)
+    : padding_(style.padding),
+      widest_(0.96 * toolkit.global.sW),
+      rect_(toolkit.addRect(*this, {}, kBlack.withAlpha(style.shade), style.cornerRadius)),
+      txt_(toolkit.addText(*this, "", style.text)) {
+  moveTo(toolkit.global.centre());
+  setText(std::move(text));
+  hide();
+}
+
+void Banner::setText(std::string text) {
+  txt_.setText(std::move(text));
+  shrinkToFit(txt_, widest_ - padding_);
+  rect_.resize({txt_.width() * txt_.xScale + padding_, 1.2 * txt_.height()});
+}
+
+void Banner::show(std::string text) {
+  setText(std::move(text));
+  show();
+}
+
+TwoLineBanner::TwoLineBanner(const Toolkit& toolkit, std::string upper, std::string lower)
+    : upper_(add<Banner>(toolkit, std::move(upper))), lower_(add<Banner>(toolkit, std::move(lower))) {
+  moveTo(toolkit.global.centre());
+  upper_.moveTo({0, -0.55 * upper_.height()});
+  lower_.moveTo({0, 0.55 * lower_.height()});
+  upper_.show();
+  lower_.show();
+  hide();
+}
+
+void TwoLineBanner::show(std::string upper, std::string lower) {
+  upper_.setText(std::move(upper));
+  lower_.setText(std::move(lower));
+  show();
+}
+
+}  // namespace qd

@@ -1,0 +1,75 @@
+#include "tables/drossiks/results_drx.h"
+
+namespace qd {
+namespace {
+
+constexpr double kBoardGrowth = 2;
+constexpr double kNameInset = 8;
+
+}  // namespace
+
+ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, double nameRoom)
+    : Overlay(toolkit, kBoardGrowth) {
+  global.setPlayerName = {};
+  addCentred(title, -0.38);
+
+  const double width = 0.88 * contentWidth();
+  double y = onBoard(0, -0.22).y;
+  for (const SeatResult& result : global.res_data) {
+    const bool isUser = rows_.empty();
+    Rect& band = addRect(view, Box::around({global.centerX, y}, {}), kRowShade);
+    Text& name = addText(view, isUser ? global.saves.data().player_name : result.name,
+                         fancyText(pick({.pad = 25, .phone = 35})), {global.centerX - width / 2 + kNameInset, y});
+    name.anchor.x = 0;
+    shrinkToFit(name, nameRoom * width - kNameInset);
+    band.resize({width, pick({.pad = 1.0, .phone = 0.95}) * name.height()});
+    rows_.push_back({result, isUser, &band});
+    y += pick({.pad = 1.08, .phone = 1.0}) * name.height();
+  }
+}
+
+void ResultsOverlay::addCoins(const Row& row, double across, std::string amount, std::string_view coinFrame) {
+  const Image& coin = addImage(view, coinFrame, row.at(across));
+  const Point end = coin.position() - Point{0.6 * coin.width(), 0};
+  addText(view, std::move(amount), fancyText(global.px100), end).anchor.x = 1;
+}
+
+void ResultsOverlay::addReward(const Row& row, double across, std::string_view coinFrame) {
+  addCoins(row, across, fmt::format("+{}", row.result.reward), coinFrame);
+}
+
+ResultsOverlay::Totals ResultsOverlay::addTotals(const Row& row, double across, int total, double totalSize,
+                                                 std::string round, double roundSize) {
+  const Image& badge = addImage(view, "round_bg_", row.at(across));
+  const Totals texts{
+      addText(view, std::to_string(total), fancyText(totalSize), badge.position()),
+      addText(view, std::move(round), fancyText(roundSize), badge.position() - Point{0.6 * badge.width(), 0})};
+  shrinkToFit(texts.total, 0.8 * badge.width());
+  texts.round.anchor.x = 1;
+  return texts;
+}
+
+void ResultsOverlay::addLabel(const Row& row, double across, std::string text) {
+  Text& label = addText(view, std::move(text), plainText(global.px40), row.at(across));
+  label.anchor.x = 0;
+  shrinkToFit(label, row.at(0.99).x - label.x);
+}
+
+void ResultsOverlay::addFootnote(std::initializer_list<std::string> padLines, const std::string& phoneLine) {
+  if (global.onTablet) {
+    addSmallPrint(padLines, global.px58, rowsBottom());
+  } else {
+    addSmallPrint({phoneLine}, global.px40, rowsBottom());
+  }
+}
+
+void ResultsOverlay::addButtons(Action onExit, std::string_view continueFrame, Action onContinue) {
+  constexpr double kGap = 16;
+  const Point middle = onBoard(0, 0.38);
+  Node& exit = addButton("viyti_popup_drx_", middle, std::move(onExit));
+  Node& onward = addButton(continueFrame, middle, std::move(onContinue));
+  exit.x -= (onward.width() + kGap) / 2;
+  onward.x += (exit.width() + kGap) / 2;
+}
+
+}  // namespace qd

@@ -1,0 +1,59 @@
+// The results of a coin game or of one of its rounds: a row per seat, a footnote, and the two ways on.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/overlay_frame.h"
+
+namespace qd {
+
+// Places in a row are fractions of its band, from the left end.
+class ResultsOverlay : public Overlay {
+ public:
+  bool canBeInterrupted() const override { return false; }
+
+ protected:
+  struct Row {
+    SeatResult result;
+    bool isUser;
+    Rect* band;
+
+    Point at(double across) const { return {band->x + (across - 0.5) * band->width(), band->y}; }
+  };
+
+  // Draws the title, and each seat's name on its band; the name takes up to `nameRoom` of it.
+  ResultsOverlay(const Toolkit& toolkit, std::string_view title, double nameRoom = 0.4);
+
+  const std::vector<Row>& rows() const { return rows_; }
+
+  static void highlight(const Row& row) { row.band->color = kGold.withAlpha(0.2); }
+
+  // A coin, with the amount ending just left of it.
+  void addCoins(const Row& row, double across, std::string amount, std::string_view coinFrame = "coin_drx_big_");
+  // The same, with "+" and the row's reward.
+  void addReward(const Row& row, double across, std::string_view coinFrame = "coin_drx_big_");
+  // A running total on a round badge, with the text for this round ending just left of it.
+  struct Totals {
+    Text& total;
+    Text& round;
+  };
+  Totals addTotals(const Row& row, double across, int total, double totalSize, std::string round, double roundSize);
+  // Small print that begins here and ends within the band.
+  void addLabel(const Row& row, double across, std::string text);
+
+  // Where the last row ends.
+  double rowsBottom() const { return rows_.back().band->y + rows_.back().band->height() / 2; }
+  // Under the rows: in several lines on tablets, in one on phones.
+  void addFootnote(std::initializer_list<std::string> padLines, const std::string& phoneLine);
+
+  void addButtons(Action onExit, std::string_view continueFrame, Action onContinue);
+
+ private:
+  std::vector<Row> rows_;
+};
+
+}  // namespace qd

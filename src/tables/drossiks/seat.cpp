@@ -1,0 +1,22 @@
+#include "tables/drossiks/seat.h"
+
+namespace qd {
+
+FanPlace Seat::placeInFan(const Card& card, const FanShape& shape) const {
+  return fanPlace(side, plate.position(), shape, hand.indexOf(card), hand.size());
+}
+
+void Seat::setCardsPositions(const FanShape& shape, const FanMove& move) const {
+  for (Card* card : hand.getCards()) {
+    const auto start = [card, keepOrder = move.keepOrder, onStart = move.onStart] {
+      if (!keepOrder) card->toFront();
+      if (onStart) onStart(*card);
+    };
+    const FanPlace place = placeInFan(*card, shape);
+    card->toFront();
+    card->fly(place.rest, place.rotation, shape.scale,
+              {.time = 300ms, .delay = move.delay ? move.delay(*card) : 0ms, .onStart = start});
+  }
+}
+
+}  // namespace qd

@@ -1,0 +1,30 @@
+// The win cascade: one after another, the cards swing aside and tumble off the screen.
+#pragma once
+
+#include <vector>
+
+#include "cards/card.h"
+
+namespace qd {
+
+struct Cascade {
+  enum class Direction { Down, Right };
+
+  struct Flight {
+    Card* card;
+    double swing;  // how far it first moves across the direction
+  };
+
+  std::vector<Flight> flights;  // in starting order
+  Duration stagger;
+  Direction direction = Direction::Down;
+  double drift = 0;  // moves the point where the swings end
+};
+
+// Answers when the last card starts.
+Duration playCascade(const Toolkit& toolkit, const Cascade& cascade);
+
+// A whole number of units, up to the card's width either way.
+double randomSwing(Random& random, const Card& card);
+
+}  // namespace qd

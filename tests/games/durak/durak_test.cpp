@@ -1,0 +1,155 @@
+// Durak by touches, and through it the way into and out of every coin game.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "games/durak/game_durak.h"
+#include "support/drossiks_player.h"
+#include "support/faces.h"
+
+namespace qd::durak {
+namespace {
+
+void checkTable(Harness& harness) {
+  const auto& table = tableOf<Table>(harness);
+  const Bout& bout = table.bout();
+  std::size_t cards = table.cardsElsewhere() + bout.cardCount();
+  for (const Seat& seat : table.seats()) cards += seat.hand.size();
+  ASSERT_EQ(cards, 36);
+  if (bout.isEmpty()) return;
+
+  ASSERT_LE(bout.groups.size(), kMaxGroups);
+  ASSERT_LE(bout.unbeaten().size(), table.defender().hand.size());
+  Bout before;
+  for (const CardGroup& group : bout.groups) {
+    ASSERT_TRUE(before.isEmpty() || before.hasValue(group.attack.value)) << group.attack;
+    ASSERT_TRUE(!group.beater || beats(*group.beater, group.attack, table.trump())) << group.attack;
+    before.groups.push_back(group);
+  }
+}
+
+// Beats what it can, so that the user also gets to win, to draw and to go out before the others.
+void defend(Harness& harness, Random& random) {
+  const auto& table = tableOf<Table>(harness);
+  const Cards& hand = table.seats().front().hand.getCards();
+  if (hand.empty()) return;
+  const Faces attacks = table.bout().unbeaten();
+  if (attacks.empty() || !table.defender().isUser()) {
+    dragCard(harness, *hand[random.index(hand.size())], harness.global().centre());
+    return;
+  }
+  const auto beater =
+      std::ranges::find_if(hand, [&](Card* card) { return beats(card->face, attacks[0], table.trump()); });
+  if (beater == hand.end()) return;
+  dragCard(harness, **beater, (*std::ranges::find(table.cards(), attacks[0], &Card::face))->position());
+}
+
+DrossiksScript scriptFor(const Variant& variant) {
+  return {.variant = variant,
+          .tableButtons = {"bito_btn_", "beru_btn_", "dostatochno_btn_", "end_"},
+          .check = checkTable,
+          .move = defend};
+}
+
+std::vector<Variant> allVariants() {
+  std::vector<Variant> variants;
+  for (const char* seats : {"2_igroka_popup_drx_", "3_igroka_popup_drx_", "4_igroka_popup_drx_"}) {
+    for (const char* type :
+         {"podkidnoy_popup_", "perevodnnoy_popup_", "otboyniy_podkidnoy_popup_", "otboyniy_perevodnoy_popup_"}) {
+      variants.push_back({"durak", {seats, type}});
+    }
+  }
+  return variants;
+}
+
+class DurakGames : public testing::TestWithParam<Variant> {};
+
+TEST_P(DurakGames, ArePlayedToTheEnd) { playDrossiksGames(scriptFor(GetParam()), gamesPerVariant(4)); }
+
+INSTANTIATE_TEST_SUITE_P(, DurakGames, testing::ValuesIn(allVariants()),
+                         [](const auto& one) { return one.param.name(); });
+
+class Durak : public testing::Test {
+ protected:
+  Durak() { harness.waitForMenu(); }
+
+  void openPregame() {
+    harness.tapOn("home_dur_");
+    harness.wait(fade_time.time);
+  }
+  Coins& coins() { return harness.global().saves.data().coins; }
+
+  Harness harness;
+};
+
+TEST_F(Durak, OnlyAVariantTakesTheStakeAndOnlyOnce) {
+  coins() = 100;
+  openPregame();
+  harness.tapOn("4_igroka_popup_drx_");
+  harness.tapOn("close_popup_");
+  harness.tapOn("4_igroka_popup_drx_");
+  EXPECT_EQ(coins(), 100);
+
+  const Point variant = harness.find("podkidnoy_popup_")->centre;
+  for (int tap = 0; tap < 3; ++tap) harness.tap(variant);
+  EXPECT_EQ(coins(), 0);
+  EXPECT_EQ(harness.overlay(), scene::kEnterName);
+}
+
+TEST_F(Durak, AShortBalanceLeadsBackToTheStakes) {
+  coins() = 99;
+  openPregame();
+  harness.tapOn("4_igroka_popup_drx_");
+  EXPECT_EQ(harness.overlay(), scene::kNoCoinsDrx);
+  harness.tapOn("close_popup_");
+  EXPECT_EQ(harness.overlay(), scene::pregame("durak"));
+  EXPECT_EQ(coins(), 99);
+}
+
+TEST_F(Durak, ARowWithoutAStakeDoesNothing) {
+  Ports withoutStakes = harness.engine().ports;
+  withoutStakes.folders.resources = harness.folders().temporary;
+  harness.global().drx_coins = Stakes(withoutStakes);
+  openPregame();
+  EXPECT_FALSE(harness.find("25"));
+  harness.tapOn("2_igroka_popup_drx_");
+  EXPECT_EQ(harness.overlay(), scene::pregame("durak"));
+}
+
+TEST_F(Durak, TheEndMessageAgreesWithTheResults) {
+  harness.global().saves.data().rated = true;
+  coins() = 1'000'000;
+  std::set<std::string> messages;
+  Random random;
+  for (int game = 0; game < 2000 && messages.size() < 3 && !HasFailure(); ++game) {
+    playDrossiksGame(harness, scriptFor(allVariants().front()), random);
+    const SeatResult& own = harness.global().res_data.front();
+    const std::string message = own.winner ? "YOU'VE WON!" : own.ni4 ? "A DRAW!" : "YOU'VE LOST!";
+    EXPECT_EQ(std::ranges::count(harness.look(), message, &SeenItem::text), 1);
+    EXPECT_EQ(std::ranges::count(harness.sounds, "sounds/loose-2.mp3"), own.durak ? 1 : 0);
+    messages.insert(message);
+    harness.tapOn("viyti_popup_drx_");
+    harness.sounds.clear();
+  }
+  EXPECT_EQ(messages.size(), 3);
+}
+
+TEST_F(Durak, ARenameShowsOnThePlateAndARestartForfeitsTheStake) {
+  enterGame(harness, allVariants().front());
+  harness.tapOn("menu_pas_");
+  harness.wait(fade_time.time);
+  harness.tapOn("settings_icon_menu_popup_");
+  harness.type("Анна");
+  harness.tapOn("save_popup_drx_");
+  EXPECT_EQ(tableOf<Table>(harness).seats().front().plate.name(), " Анна");
+
+  harness.tapOn("update_icon_menu_popup_");
+  harness.tapOn("da_popup_");
+  harness.wait(1min);
+  EXPECT_EQ(harness.scene(), scene::kMainMenu);
+  EXPECT_EQ(harness.overlay(), scene::pregame("durak"));
+  EXPECT_EQ(coins(), 975);
+}
+
+}  // namespace
+}  // namespace qd::durak
