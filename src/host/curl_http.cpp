@@ -145,9 +145,9 @@ void CurlHttp::finish() {
 
 void CurlHttp::deliver() {
   // Taken out first, because a reply may send further requests.
-  const auto done = std::ranges::stable_partition(transfers_, std::not_fn(&Transfer::isDone));
-  const std::vector replies(std::move_iterator(done.begin()), std::move_iterator(done.end()));
-  transfers_.erase(done.begin(), done.end());
+  const auto done = std::stable_partition(transfers_.begin(), transfers_.end(), std::not_fn(&Transfer::isDone));
+  const std::vector replies(std::make_move_iterator(done), std::make_move_iterator(transfers_.end()));
+  transfers_.erase(done, transfers_.end());
   for (const auto& transfer : replies) transfer->reply();
 }
 

@@ -1,6 +1,5 @@
 #include "support/harness.h"
 
-#include <ranges>
 #include <stdexcept>
 
 #include "core/scene_names.h"
@@ -203,12 +202,12 @@ std::optional<SeenItem> Harness::find(std::string_view name) const {
   if (name.empty()) return std::nullopt;
   std::string frame(name);
   if (name.ends_with('_')) frame += app_->global.PadPhoneSuf;
-  const std::vector<SeenItem> items = look();
-  for (const SeenItem& item : std::views::reverse(items)) {
+  std::optional<SeenItem> topmost;
+  for (const SeenItem& item : look()) {
     const bool counts = overlay().empty() || item.layer == Layer::Overlay;
-    if (counts && (item.frame == frame || item.file == name || item.text == name)) return item;
+    if (counts && (item.frame == frame || item.file == name || item.text == name)) topmost = item;
   }
-  return std::nullopt;
+  return topmost;
 }
 
 void Harness::tapOn(std::string_view name) {
