@@ -165,14 +165,6 @@ void Table::gameOver() {
   });
 }
 
-Card& Table::cardOf(Face face) const { return **std::ranges::find(cards(), face, &Card::face); }
-
-std::vector<Faces> Table::hands() const {
-  std::vector<Faces> all;
-  for (const Seat& seat : players) all.push_back(seat.hand.faces());
-  return all;
-}
-
 Seat& Table::firstPlayingFrom(Seat& seat) {
   Seat* found = &seat;
   for (std::size_t tried = 0; tried < players.size() && playerAt(*found).winner_order != 0; ++tried) {

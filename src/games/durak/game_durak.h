@@ -87,8 +87,6 @@ class Table : public DrossiksTable {
   void onEnd();
 
   Player& playerAt(const Seat& seat) { return state_[seat.index]; }
-  Card& cardOf(Face face) const;
-  std::vector<Faces> hands() const;
   Seat& firstPlayingFrom(Seat& seat);
   Seat& getNextActivePlayer(const Seat& seat) { return firstPlayingFrom(seatAfter(seat)); }
   std::size_t cardsOf(const Seat& seat) const;

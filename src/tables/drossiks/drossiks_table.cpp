@@ -60,6 +60,12 @@ std::string DrossiksTable::nameOfSeat(std::size_t index) const {
   return std::array{' ' + global.saves.data().player_name + ' ', text.henry, text.frencis, text.jack}.at(index);
 }
 
+std::vector<Faces> DrossiksTable::hands() const {
+  std::vector<Faces> all;
+  for (const Seat& seat : players) all.push_back(seat.hand.faces());
+  return all;
+}
+
 void DrossiksTable::activate(const Seat& seat) {
   for (const Seat& other : players) other.plate.setActive(&other == &seat);
 }

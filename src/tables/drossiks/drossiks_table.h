@@ -16,6 +16,7 @@ class DrossiksTable : public Screen {
  public:
   // In the order built.
   const Cards& cards() const { return cards_; }
+  Card& cardOf(Face face) const { return **std::ranges::find(cards_, face, &Card::face); }
   // In the order of play, the user first.
   const std::deque<Seat>& seats() const { return players; }
 
@@ -48,6 +49,8 @@ class DrossiksTable : public Screen {
   // What the seat's plate says at first.
   std::string nameOfSeat(std::size_t index) const;
 
+  // What every seat holds, in seat order.
+  std::vector<Faces> hands() const;
   Seat& user() { return players.front(); }
   const Seat& user() const { return players.front(); }
   Seat& seatAfter(const Seat& seat) { return players[(seat.index + 1) % players.size()]; }
