@@ -4,10 +4,8 @@ namespace qd::kosynka {
 namespace {
 
 constexpr int kTableauPiles = 7;
-constexpr int kFoundations = 4;
 constexpr PerLayout<> kPileStep{.pad = 1.246, .phone = 1.25};
 
-constexpr Duration kDealStagger = 50ms;
 constexpr Duration kDealTime = 2000ms;
 constexpr Duration kTurnUpTime = 400ms;
 
@@ -29,8 +27,7 @@ void Table::dealCards() {
     column->addCards({next, next + pile});
     next += pile;
     for (int row = 1; QuellmarsCard * card : column->getCards()) {
-      const Duration delay = dealStep(pile, row++) * kDealStagger;
-      column->flyIn(*card, {.time = 500ms, .delay = delay, .onStart = [this] { play(Sound::s7_2); }});
+      dealCard(*card, false, 500ms, dealStep(pile, row++) * kDealStagger);
     }
     after(kDealTime + pile++ * kDealStagger, [this, column] { openLastCard(*column, 300ms, Sound::s14); });
   }

@@ -61,6 +61,14 @@ Point PileTable::stockPlace(double padAcross) const {
   return {pick({.pad = padAcross, .phone = 1.8}) * cardSize().width, 0.93 * cardSize().height};
 }
 
+void PileTable::dealCard(QuellmarsCard& card, bool faceUp, Duration time, Duration delay) {
+  const auto start = [this, &card, faceUp, time] {
+    if (faceUp) card.open(time);
+    play(faceUp ? Sound::s7_1 : Sound::s7_2);
+  };
+  card.column->flyIn(card, {.time = time, .delay = delay, .onStart = start});
+}
+
 void PileTable::onCardPressed(QuellmarsCard& card, const Touch& touch) { pickUp(card, touch); }
 
 void PileTable::pickUp(QuellmarsCard& card, const Touch& touch) {

@@ -25,12 +25,16 @@ struct PileTableStyle {
   std::optional<Sound> turnUpSound = Sound::s14;
 };
 
+inline constexpr int kFoundations = 4;
+inline constexpr Duration kDealStagger = 50ms;  // from one step of a deal to the next
+
 using Columns = std::vector<Column*>;
 
 class PileTable : public QuellmarsTable {
  public:
   // In the order made, which decides between equally near drop targets.
   const Columns& columns() const { return columns_; }
+  Columns columnsOf(PileType type) const;
 
   virtual const PileRules& rules() const = 0;
 
@@ -41,7 +45,6 @@ class PileTable : public QuellmarsTable {
 
   // Without a frame the pile gets the usual slot of its type.
   Column& addColumn(PileType type, Point place, std::optional<std::string_view> slotFrame = std::nullopt);
-  Columns columnsOf(PileType type) const;
 
   // The usual arrangement, in card sizes from the right edge: a row of tableau piles, with four foundations above its
   // right end and the stock in the top left corner.
@@ -59,6 +62,9 @@ class PileTable : public QuellmarsTable {
   virtual void checkWin();
   // Whether a double tap may send this top card to a foundation.
   virtual bool canSend(const QuellmarsCard& card) const;
+
+  // Flies a card of the deal to its place. Its pile must hold all its cards by now, or the fan would be too wide.
+  void dealCard(QuellmarsCard& card, bool faceUp, Duration time, Duration delay);
 
   // Picks the card up with all that lie on it, if the rules allow.
   void pickUp(QuellmarsCard& card, const Touch& touch);

@@ -23,4 +23,6 @@ PregameWithStock::PregameWithStock(const Toolkit& toolkit)
   addCentred("sdacha_kart_h2_popup_", -0.2);
 }
 
+PregameFourSuits::PregameFourSuits(const Toolkit& toolkit) : PregamePas(toolkit, {{"4_mast_popup_", 3}}, 0, -0.35) {}
+
 }  // namespace qd

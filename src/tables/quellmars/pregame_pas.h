@@ -26,4 +26,10 @@ class PregameWithStock : public PregamePas {
   explicit PregameWithStock(const Toolkit& toolkit);
 };
 
+// For the games that have only one variant.
+class PregameFourSuits : public PregamePas {
+ public:
+  explicit PregameFourSuits(const Toolkit& toolkit);
+};
+
 }  // namespace qd

@@ -1,8 +1,7 @@
 // Kosynka, and through it the table that all solitaires share.
 #include <gmock/gmock.h>
 
-#include "support/faces.h"
-#include "support/quellmars_player.h"
+#include "support/pile_table_fixture.h"
 
 namespace qd {
 namespace {
@@ -18,48 +17,14 @@ constexpr std::string_view kTableau =
     "Ah  9c 8h  2c 3c 7s  4c 5c 6c 9s  7c 8c 10c Jc Kd  Qc Kc 2s 3s 4s 2d  5s 6s 8s 10s Js Qs Ac ";
 constexpr std::string_view kStock = "Ks As 3h 4h 5h 6h 7h 9h 10h Jh Qh Kh Ad 3d 4d 5d 7d 8d 9d 10d Jd 2h 6d Qd";
 
-class Kosynka : public testing::Test {
+class Kosynka : public PileTableTest {
  protected:
-  Kosynka() { harness.waitForMenu(); }
-
-  void deal(const Variant& variant, const Faces& order = faces(std::string(kTableau).append(kStock), kLowAce)) {
-    table = &dynamic_cast<PileTable&>(startSolitaire(harness, variant, order));
-    waitForRest(harness);
-    harness.sounds.clear();
+  void deal(const Variant& variant, const Faces& order = lowFaces(std::string(kTableau).append(kStock))) {
+    PileTableTest::deal(variant, order);
   }
-
-  QuellmarsCard& card(std::string_view name) const {
-    return **std::ranges::find(table->cards(), face(name, kLowAce), &Card::face);
-  }
-  const Column& stock() const { return *table->columns()[0]; }
-  const Column& waste() const { return *table->columns()[1]; }
-
-  void dropOn(std::string_view name, std::string_view beneath) {
-    dropCard(harness, card(name), dropPlaceOf(*card(beneath).column));
-    waitForRest(harness);
-  }
-  void touchStock() {
-    harness.tap(stock().position());
-    waitForRest(harness);
-  }
-  void undo() {
-    harness.tapOn("move_back_pas_");
-    waitForRest(harness);
-  }
-
-  Harness harness;
-  PileTable* table = nullptr;
 };
 
-TEST_F(Kosynka, TakesNoTouchUntilItHasDealt) {
-  enterGame(harness, kDrawOne);
-  harness.wait(3400ms - fade_time.time - 1ms);
-  harness.tapOn("menu_pas_");
-  EXPECT_EQ(harness.overlay(), "");
-  harness.wait(1ms);
-  harness.tapOn("menu_pas_");
-  EXPECT_EQ(harness.overlay(), scene::kMenuIngame);
-}
+TEST_F(Kosynka, TakesNoTouchUntilItHasDealt) { expectDealToTake(kDrawOne, 3400ms); }
 
 TEST_F(Kosynka, MovesOnlyWhatTheRulesAllow) {
   deal(kDrawOne);
@@ -81,7 +46,7 @@ TEST_F(Kosynka, MovesOnlyWhatTheRulesAllow) {
 
 TEST_F(Kosynka, HintPulsesTheMovableCardsForFourSeconds) {
   deal(kDrawOne);
-  EXPECT_EQ(facesOf(table->checkAvailableTurns()), faces("Ah 8h 7s Ac", kLowAce));
+  EXPECT_EQ(facesOf(table->checkAvailableTurns()), lowFaces("Ah 8h 7s Ac"));
   const auto glows = [this] { return std::ranges::count(harness.look(), "hint_card_pas_pad", &SeenItem::frame); };
   harness.tapOn("hint_pas_");
   harness.wait(3999ms);
@@ -118,7 +83,7 @@ TEST_F(Kosynka, TurnsTheWasteOverAndBack) {
   const Faces drawn = facesOf(waste().getCards());
   touchStock();
   EXPECT_THAT(waste().getCards(), IsEmpty());
-  EXPECT_EQ(facesOf(stock().getCards()), faces(kStock, kLowAce));
+  EXPECT_EQ(facesOf(stock().getCards()), lowFaces(kStock));
   undo();
   EXPECT_EQ(facesOf(waste().getCards()), drawn);
   checkPiles(harness);
