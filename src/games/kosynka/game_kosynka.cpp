@@ -14,7 +14,7 @@ constexpr int dealStep(int pile, int row) { return pile + kTableauPiles * (row -
 
 }  // namespace
 
-Table::Table(const Toolkit& toolkit) : StockTable(toolkit, {}, 1.23, Sound::s12_1) {
+Table::Table(const Toolkit& toolkit) : StockTable(toolkit, {}, {}) {
   const double step = pick(kPileStep);
   for (int pile = kTableauPiles; pile-- > 0;) addColumn(PileType::Tableau, tableauPlace(pile, step));
   for (int pile = kFoundations; pile-- > 0;) addColumn(PileType::Foundation, foundationPlace(pile, step));

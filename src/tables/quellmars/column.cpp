@@ -52,7 +52,8 @@ Point Column::placeOf(const QuellmarsCard& card) const {
   if (columnType == PileType::Tableau) return {x, y + static_cast<double>(indexOf(card)) * fanStep()};
   if (columnType != PileType::Waste) return position();
   const double wholeCardWidth = toolkit_.images.frameSize("shadow_big_card_pas_").width;
-  return {std::round(x + style_.wasteOffset * wholeCardWidth + card.deck_ind * kWasteStep * cardSize_.width), y};
+  const double across = x + style_.wasteOffset * wholeCardWidth + card.deck_ind * kWasteStep * cardSize_.width;
+  return {style_.wasteOnWholeUnits ? std::round(across) : across, y};
 }
 
 void Column::flyIn(QuellmarsCard& card, Transition timing) const {

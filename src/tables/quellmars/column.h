@@ -15,6 +15,7 @@ struct ColumnStyle {
   int spareSteps = 1;         // and this many steps of its fan
   Duration tableauMoveTime = 100ms;
   double wasteOffset = 0.59;  // from the stock, in whole cards' widths
+  bool wasteOnWholeUnits = true;
 };
 
 // The cards are not its children: all cards share one layer, above all slots.

@@ -120,7 +120,8 @@ bool PileTable::accepts(const Column& column, const QuellmarsCards& cards) const
 
 Box PileTable::dropTarget(const Column& column) const {
   Size size = images.frameSize(pileStyle_.targetFrame);
-  if (pileStyle_.stretchesTargets) size.height = cardSize().height;
+  const bool isBareFoundation = column.columnType == PileType::Foundation && column.isEmpty();
+  if (pileStyle_.stretchesTargets && !isBareFoundation) size.height = cardSize().height;
   if (column.isEmpty() || column.columnType != PileType::Tableau) return Box::around(column.position(), size);
 
   const Point top = column.placeOf(*column.getLastCard());

@@ -18,12 +18,12 @@ void invertOnto(const Column& from, Column& to) {
 
 }  // namespace
 
-StockTable::StockTable(const Toolkit& toolkit, const PileTableStyle& style, double stockPadAcross, Sound returnSound)
+StockTable::StockTable(const Toolkit& toolkit, const PileTableStyle& style, const StockStyle& stockStyle)
     : PileTable(toolkit, style),
-      stock_(addColumn(PileType::Stock, stockPlace(stockPadAcross))),
+      stockStyle_(stockStyle),
+      stock_(addColumn(PileType::Stock, stockPlace(stockStyle.padAcross))),
       waste_(addColumn(PileType::Waste, stock_.position())),
-      drawCount_(global._difficulty == 1 ? 1 : 3),
-      returnSound_(returnSound) {
+      drawCount_(global._difficulty == 1 ? 1 : 3) {
   actOn(stock_, Phase::Began, [this] {
     if (!paused() && !isLatched() && stock_.isEmpty()) turnWasteOver();
   });
@@ -85,8 +85,10 @@ void StockTable::turnWasteOver() {
 
 void StockTable::undoCloseOpenedCards() {
   invertOnto(stock_, waste_);
-  for (Duration delay = kReturnStagger; QuellmarsCard * card : waste_.getCards()) {
-    flyOver(*card, kTurnOverTime, delay, returnSound_);
+  QuellmarsCards returning = waste_.getCards();
+  if (stockStyle_.returnsTopFirst) std::ranges::reverse(returning);
+  for (Duration delay = kReturnStagger; QuellmarsCard * card : returning) {
+    flyOver(*card, kTurnOverTime, delay, stockStyle_.returnSound);
     delay += kReturnStagger;
   }
 }
@@ -96,6 +98,10 @@ void StockTable::flyOver(QuellmarsCard& card, Duration timePerPlace, Duration de
   const auto turn = [this, &card, time, sound] {
     card.column == &waste_ ? card.open(time) : card.close(time);
     if (sound) play(*sound);
+    // It slips under the cards of the waste that have gone ahead of it.
+    for (QuellmarsCard* above : waste_.getCardsAfterCard(card)) {
+      if (above->isOpen()) above->toFront();
+    }
   };
   card.column->flyIn(card, {.time = time, .delay = delay, .onStart = turn});
 }

@@ -5,10 +5,16 @@
 
 namespace qd {
 
+// The defaults are Kosynka's.
+struct StockStyle {
+  double padAcross = 1.23;           // the stock's place on a tablet, in card widths
+  Sound returnSound = Sound::s12_1;  // of each card, when a turn-over is undone
+  bool returnsTopFirst = false;      // the waste then comes back from its top card down
+};
+
 class StockTable : public PileTable {
  protected:
-  // `returnSound` is that of each card when a turn-over is undone.
-  StockTable(const Toolkit& toolkit, const PileTableStyle& style, double stockPadAcross, Sound returnSound);
+  StockTable(const Toolkit& toolkit, const PileTableStyle& style, const StockStyle& stockStyle);
 
   Column& stock() const { return stock_; }
 
@@ -30,10 +36,10 @@ class StockTable : public PileTable {
   // Flies a card to its place in the stock or the waste, turning it on the way.
   void flyOver(QuellmarsCard& card, Duration timePerPlace, Duration delay, std::optional<Sound> sound);
 
+  StockStyle stockStyle_;
   Column& stock_;
   Column& waste_;
   int drawCount_;
-  Sound returnSound_;
   Duration latchedUntil_{};
   Duration busyUntil_{};
 };

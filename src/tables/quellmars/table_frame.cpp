@@ -23,10 +23,10 @@ void createQuellmarsBg(const Toolkit& toolkit, Group& parent) {
   addTiles(toolkit, parent, "ml_bg_pas", {0, 0}, {0, 1});
   addTiles(toolkit, parent, "mr_bg_pas", {1, 0}, {0, 1});
 
-  toolkit.addFlush(parent, "tll_bg_pas", {0, 0});
-  toolkit.addFlush(parent, "tr_bg_pas", {1, 0});
   toolkit.addFlush(parent, "bl_bg_pas", {0, 1});
+  toolkit.addFlush(parent, "tll_bg_pas", {0, 0});
   toolkit.addFlush(parent, "br_bg_pas", {1, 1});
+  toolkit.addFlush(parent, "tr_bg_pas", {1, 0});
   toolkit.addFlush(parent, "uzor_b_bg_pas", {0.5, 0});
   toolkit.addFlush(parent, "uzor_t_bg_pas", {0.5, 1});
 }
