@@ -4,10 +4,14 @@
 #include <stdexcept>
 
 #include "app/logo.h"
+#include "games/canfield/game_canfield.h"
 #include "games/durak/game_durak.h"
 #include "games/durak/pregame_durak.h"
 #include "games/durak/results_durak.h"
 #include "games/kosynka/game_kosynka.h"
+#include "games/solitaire/game_solitaire.h"
+#include "games/solitaire/pregame_solitaire.h"
+#include "games/yukon/game_yukon.h"
 #include "menu/main_menu.h"
 #include "menu/settings_pas_rules.h"
 #include "promo/notif_gold.h"
@@ -63,6 +67,12 @@ std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit
       // The solitaires.
       {scene::pregame("kosynka"), make<PregameWithStock>},
       {scene::table("kosynka"), make<kosynka::Table>},
+      {scene::pregame("solitaire"), make<solitaire::Pregame>},
+      {scene::table("solitaire"), make<solitaire::Table>},
+      {scene::pregame("yukon"), make<PregameFourSuits>},
+      {scene::table("yukon"), make<yukon::Table>},
+      {scene::pregame("canfield"), make<PregameWithStock>},
+      {scene::table("canfield"), make<canfield::Table>},
 
       // Durak.
       {scene::pregame("durak"), make<durak::Pregame>},

@@ -2,6 +2,24 @@
 
 namespace qd {
 
+Faces inWinningOrder(Faces deck, int baseValue) {
+  std::ranges::stable_sort(deck, std::greater{}, [=](Face card) { return (card.value - baseValue + kKing) % kKing; });
+  return deck;
+}
+
+void expectVerdicts(const PileRules& rules, std::initializer_list<MoveCase> cases) {
+  for (const MoveCase& move : cases) {
+    const Pile from{.cards = lowFaces(move.carried)};
+    const Pile to{.type = move.to, .cards = lowFaces(move.beneath), .lear = move.lear};
+    const Face card = from.cards.front();
+    MoveCase::Verdict verdict = MoveCase::Refused;
+    if (rules.canMoveCards(from, 0) && rules.accepts(to, card, from.cards.size())) {
+      verdict = rules.isHinted(from, card, to) ? MoveCase::Hinted : MoveCase::Unhinted;
+    }
+    EXPECT_EQ(verdict, move.verdict) << move.carried << " onto " << move.beneath;
+  }
+}
+
 void PileTableTest::deal(const Variant& variant, const Faces& order) {
   table = &dynamic_cast<PileTable&>(startSolitaire(harness, variant, order));
   waitForRest(harness);
@@ -44,6 +62,17 @@ void PileTableTest::touchStock() {
 void PileTableTest::undo() {
   harness.tapOn("move_back_pas_");
   waitForRest(harness);
+}
+
+void PileTableTest::winByDoubleTaps() {
+  for (auto next = table->cards().rbegin(); next != table->cards().rend(); ++next) {
+    const QuellmarsCard& wanted = **next;
+    if (wanted.column->columnType == PileType::Foundation) continue;
+    waitForRest(harness);
+    if (wanted.column->columnType == PileType::Stock) touchStock();
+    doubleTap(harness, wanted);
+  }
+  expectWinAfter(harness, 800ms + 52 * 80ms + 1000ms);
 }
 
 }  // namespace qd

@@ -11,6 +11,20 @@ namespace qd {
 // With the ace below the two.
 inline Faces lowFaces(std::string_view shorthand) { return faces(shorthand, kLowAce); }
 
+// Every card lies under those that the foundations want before it, when they start from that value.
+Faces inWinningOrder(Faces deck, int baseValue = kLowAce);
+
+// A move as the rules see it. `carried` and `beneath` are the cards carried and those of the pile they are to join.
+struct MoveCase {
+  std::string_view carried;
+  PileType to;
+  std::string_view beneath;
+  enum Verdict { Refused, Unhinted, Hinted } verdict;
+  std::optional<Suit> lear;  // of a foundation that is tied to a suit
+};
+// The cards come from a tableau pile.
+void expectVerdicts(const PileRules& rules, std::initializer_list<MoveCase> cases);
+
 // Its moves wait until the table has come to rest.
 class PileTableTest : public testing::Test {
  protected:
@@ -33,6 +47,9 @@ class PileTableTest : public testing::Test {
   void send(std::string_view name);
   void touchStock();
   void undo();
+
+  // Sends the cards home from the deck's last to its first, drawing those of a stock, and awaits the win overlay.
+  void winByDoubleTaps();
 
   Harness harness;
   PileTable* table = nullptr;

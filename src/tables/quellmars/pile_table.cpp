@@ -8,7 +8,6 @@ namespace qd {
 namespace {
 
 constexpr double kTargetBelowTop = 30;
-constexpr Duration kTurnBackTime = 100ms;
 
 std::string_view usualSlot(PileType type) {
   switch (type) {

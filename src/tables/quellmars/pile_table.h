@@ -26,7 +26,8 @@ struct PileTableStyle {
 };
 
 inline constexpr int kFoundations = 4;
-inline constexpr Duration kDealStagger = 50ms;  // from one step of a deal to the next
+inline constexpr Duration kDealStagger = 50ms;    // from one step of a deal to the next
+inline constexpr Duration kTurnBackTime = 100ms;  // of a card that an undo covers again
 
 using Columns = std::vector<Column*>;
 

@@ -114,19 +114,8 @@ TEST_F(Kosynka, ANewBackShowsAtOnce) {
 }
 
 TEST_F(Kosynka, IsWonByTouches) {
-  // Every card comes up just when a foundation wants it.
-  Faces order = solitaireDeck();
-  std::ranges::stable_sort(order, std::greater{}, &Face::value);
-  std::rotate(order.begin(), order.begin() + 24, order.end());
-  deal(kDrawOne, order);
-
-  for (auto next = table->cards().begin() + 28; next != table->cards().begin();) doubleTap(harness, **--next);
-  while (!stock().isEmpty()) {
-    waitForRest(harness);
-    touchStock();
-    doubleTap(harness, *waste().getLastCard());
-  }
-  expectWinAfter(harness, 800ms + 52 * 80ms + 1000ms);
+  deal(kDrawOne, inWinningOrder(solitaireDeck()));
+  winByDoubleTaps();
 }
 
 TEST(KosynkaAtRandom, DrawOne) { playSolitaires(kDrawOne, gamesPerVariant(6)); }

@@ -1,0 +1,25 @@
+// Free Cell's table: eight tableau piles, with four free cells above their left half and the foundations above the
+// right.
+#pragma once
+
+#include "games/solitaire/rules.h"
+#include "tables/quellmars/pile_table.h"
+
+namespace qd::solitaire {
+
+class Table : public PileTable {
+ public:
+  explicit Table(const Toolkit& toolkit);
+
+  const PileRules& rules() const override { return rules_; }
+
+ private:
+  void dealCards() override;
+
+  // Piles count from 0, from the left; `down` is in card heights.
+  Point pilePlace(int pile, double down) const;
+
+  Rules rules_;
+};
+
+}  // namespace qd::solitaire
