@@ -8,6 +8,7 @@ namespace {
 constexpr double kEdgeOnScale = 0.1;
 constexpr double kHop = 10;
 constexpr double kShadowReach = 6;
+constexpr double kVeilAlpha = 0.5;
 
 }  // namespace
 
@@ -17,7 +18,7 @@ Card::Card(const Toolkit& toolkit, Face cardFace, Deck deck)
       deck_(deck),
       shadow_soft_(toolkit.addImage(*this, deck == Deck::Drossiks ? "shadow_big_card_drx_" : "shadow_big_card_pas_")),
       body_(add()),
-      shadow_hard_(toolkit.addImage(body_, deck == Deck::Drossiks ? "shadow_card_drx_" : "shadow_card_pas_")),
+      shadow_hard_(addHardShadow(body_)),
       leaf_(body_.add()),
       front_(newCardImage(toolkit, leaf_, {.face = face, .isDrx = deck == Deck::Drossiks})),
       back_(&addBack()) {
@@ -42,6 +43,13 @@ void Card::setLifted(bool isLifted) {
 void Card::posSoftShadow() {
   const Point centre = toolkit_.global.centre();
   shadow_soft_.moveTo(Point{x / centre.x - 1, y / centre.y - 1} * kShadowReach);
+}
+
+void Card::setVeiled(bool isOn) {
+  if (dark_) std::exchange(dark_, nullptr)->remove();
+  if (!isOn) return;
+  dark_ = &addHardShadow(leaf_);
+  dark_->alpha = kVeilAlpha;
 }
 
 void Card::fly(Point place, double angle, double scale, Transition timing) {
@@ -90,6 +98,10 @@ void Card::showSide() {
 Image& Card::addBack() {
   const auto design = static_cast<int>(toolkit_.global.saves.data().rubaska_pas);
   return newCardImage(toolkit_, leaf_, {.isDrx = deck_ == Deck::Drossiks, ._back_type = design});
+}
+
+Image& Card::addHardShadow(Group& parent) const {
+  return toolkit_.addImage(parent, deck_ == Deck::Drossiks ? "shadow_card_drx_" : "shadow_card_pas_");
 }
 
 }  // namespace qd

@@ -33,6 +33,10 @@ class Card : public Group {
   // Lets the soft shadow fall away from the middle of the screen.
   void posSoftShadow();
 
+  // A veil darkens a card that may not be played.
+  bool isVeiled() const { return dark_ != nullptr; }
+  void setVeiled(bool isOn);
+
   // Moves, turns and scales the card in place of whatever it was doing.
   void fly(Point place, double angle, double scale, Transition timing);
 
@@ -46,6 +50,7 @@ class Card : public Group {
   void turn(bool faceUp, Duration time);
   void showSide();
   Image& addBack();
+  Image& addHardShadow(Group& parent) const;
 
   Deck deck_;
   bool isOpen_ = false;
@@ -56,6 +61,7 @@ class Card : public Group {
   Group& leaf_;  // the two sides, which hop in a flip
   Image& front_;
   Image* back_;
+  Image* dark_ = nullptr;
 };
 
 template <typename CardType>

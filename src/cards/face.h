@@ -1,6 +1,7 @@
 // A playing card as the rules see it: a suit and a value.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ inline Faces deckOf(int lowest, int highest) {
   }
   return deck;
 }
+
+inline bool holds(const Faces& cards, Face card) { return std::ranges::find(cards, card) != cards.end(); }
 
 // Selections from a list of cards, in its order.
 template <typename Predicate>

@@ -21,6 +21,10 @@ struct SeatResult {
   bool ni4 = false;     // a draw: shares the first place
   Coins reward = 0;     // already credited, if the seat is the user's
 
+  // The games that are played in rounds.
+  int current_score = 0;  // of the round just played
+  int total_score = 0;    // of the game so far, that round included
+
   // Durak.
   bool durak = false;
 

@@ -33,5 +33,6 @@ inline std::string ofGame(std::string_view id, std::string_view role) {
 inline std::string table(std::string_view id) { return ofGame(id, "game"); }
 inline std::string pregame(std::string_view id) { return ofGame(id, "pregame"); }
 inline std::string results(std::string_view id) { return ofGame(id, "results"); }
+inline std::string roundResults(std::string_view id) { return ofGame(id, "results_round"); }
 
 }  // namespace qd::scene

@@ -52,6 +52,13 @@ std::string without(std::string_view text, std::string_view characters) {
   return result;
 }
 
+std::string capitals(std::string text) {
+  for (char& letter : text) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  }
+  return text;
+}
+
 std::string printable(std::string_view text) {
   std::string result;
   while (!text.empty()) {

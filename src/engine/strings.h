@@ -16,6 +16,9 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 // The text less every one of the given ASCII characters.
 std::string without(std::string_view text, std::string_view characters);
 
+// The text with its letters a to z in capitals; all others stay as they are.
+std::string capitals(std::string text);
+
 // The text less its control characters and whatever is not valid UTF-8.
 std::string printable(std::string_view text);
 

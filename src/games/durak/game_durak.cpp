@@ -78,22 +78,16 @@ Banner& Table::addBubble(const Seat& seat, const std::string& text) {
 }
 
 void Table::dealCards() {
-  constexpr Duration kRoundTime = 200ms;
-  const auto dealRound = [this] {
-    for (std::size_t served = 0; served < players.size(); ++served) {
-      Seat& seat = seatAfter(players[served]);
-      Card& card = deck_.takeLast();
-      seat.hand.addCard(card);
-      if (seat.isUser()) card.open(200ms);
-      after(1ms + served * 50ms, [this, &seat] {
-        play(seat.isUser() ? Sound::p_s7_2 : Sound::p_s7_1);
-        layOutHand(seat);
-      });
-    }
+  const auto takeFromDeck = [this]() -> Card& {
+    Card& card = deck_.takeLast();
     deck_.refreshCounter();
-    if (user().hand.size() == kHandSize) after(600ms, [this] { showMainLear(); });
+    return card;
   };
-  for (std::size_t round = 0; round < kHandSize; ++round) after(1ms + round * kRoundTime, dealRound);
+  dealInPasses({.handSize = kHandSize,
+                .passTime = 200ms,
+                .nextCard = takeFromDeck,
+                .layOutHand = [this](const Seat& seat) { layOutHand(seat); },
+                .onDealt = [this] { after(600ms, [this] { showMainLear(); }); }});
 }
 
 void Table::showMainLear() {
@@ -109,7 +103,9 @@ void Table::chooseFirstTurnOwner() {
   Seat& first = players[firstAttacker(hands(), trump_)];
   play(Sound::p_s8);
   global.playSound(Sound::p_s9, 2200ms);
-  if (const auto lowest = getMinCardMainLear(first.hand.faces(), trump_)) showCard(first, cardOf(*lowest));
+  if (const auto lowest = getMinCardMainLear(first.hand.faces(), trump_)) {
+    showCard(first, cardOf(*lowest), fanOf(first), 2000ms);
+  }
 
   after(1000ms, [this, &first] {
     infoBanner_->setText(first.isUser() ? global.text.durak_7 : global.text.durak_8 + first.plate.name());
@@ -118,15 +114,6 @@ void Table::chooseFirstTurnOwner() {
     infoBanner_->hide();
     startBout(first);
   });
-}
-
-// Raises the card out of its fan for two seconds, face up.
-void Table::showCard(Seat& seat, Card& card) {
-  const Point raised = seat.placeInFan(card, fanOf(seat)).raised;
-  card.toFront();
-  animate(card, {.x = raised.x, .y = raised.y, .time = 200ms, .onComplete = [&card] { card.open(200ms); }});
-  if (!seat.isUser()) after(2000ms, [&card] { card.close(200ms); });
-  after(2200ms, [this, &seat] { layOutHand(seat); });
 }
 
 // Lets the seats without cards go out, once there is no deck to refill them. Tells whether the game is over.

@@ -51,7 +51,6 @@ class Table : public DrossiksTable {
   void dealCards();
   void showMainLear();
   void chooseFirstTurnOwner();
-  void showCard(Seat& seat, Card& card);
   bool markWinners();
   void gameOver();
 

@@ -4,7 +4,6 @@
 namespace qd::durak {
 namespace {
 
-constexpr double kCardScaleTaken = 1.1;
 // A card that could both beat and transfer beats when it is released this close to the attack, in card heights.
 constexpr double kMeantToBeat = 0.3;
 

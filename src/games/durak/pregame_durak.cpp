@@ -10,11 +10,6 @@ void Pregame::onStakeChosen() {
   if (coversStake()) open(kSelectGameType);
 }
 
-void Pregame::onClose() {
-  global.prev_scene.clear();
-  close();
-}
-
 SelectGameType::SelectGameType(const Toolkit& toolkit) : PregameDrx(toolkit) {
   addCentred("tip_igry_h1_popup_drx_", -0.38);
   addCloseButton([this] { open(scene::pregame(global.game_type)); });

@@ -13,7 +13,6 @@ class Pregame : public StakeOverlay {
 
  private:
   void onStakeChosen() override;
-  void onClose() override;
 };
 
 class SelectGameType : public PregameDrx {

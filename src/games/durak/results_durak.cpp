@@ -12,16 +12,7 @@ constexpr double kLabelColumn = 0.815;
 Results::Results(const Toolkit& toolkit) : ResultsOverlay(toolkit, "itogo_igri_h1_popup_drx_") {
   for (const Row& row : rows()) addOutcome(row);
   addFootnote({global.text.durak_13, global.text.durak_14}, global.text.durak_15);
-  addButtons(
-      [this] {
-        global.res_data.clear();
-        leaveForMainMenu();
-      },
-      "igrat_zanovo_popup_drx_",
-      [this] {
-        global.res_data.clear();
-        leaveForNewGame();
-      });
+  addGameButtons();
 }
 
 void Results::addOutcome(const Row& row) {

@@ -41,6 +41,32 @@ const Cards& DrossiksTable::addCards(const Faces& faces, Point place) {
   return cards_;
 }
 
+void DrossiksTable::dealInPasses(const Deal& deal) {
+  const auto dealOneEach = [this, deal] {
+    for (std::size_t served = 0; served < players.size(); ++served) {
+      Seat& seat = players[(deal.firstSeat + served) % players.size()];
+      Card& card = deal.nextCard();
+      seat.hand.addCard(card);
+      if (seat.isUser()) card.open(200ms);
+      const Duration delay = 1ms + served * deal.seatTime;
+      global.playSound(seat.isUser() ? Sound::p_s7_2 : deal.opponentSound, delay);
+      after(delay, [&seat, layOut = deal.layOutHand] { layOut(seat); });
+    }
+    if (user().hand.size() == deal.handSize) deal.onDealt();
+  };
+  for (std::size_t pass = 0; pass < deal.handSize; ++pass) after(1ms + pass * deal.passTime, dealOneEach);
+}
+
+void DrossiksTable::showCard(const Seat& seat, Card& card, const FanShape& fan, Duration time) {
+  constexpr Duration kStep = 200ms;
+  const Point raised = seat.placeInFan(card, fan).raised;
+  card.toFront();
+  animate(card, {.x = raised.x, .y = raised.y, .time = kStep});
+  after(kStep, [&card, kStep] { card.open(kStep); });
+  if (!seat.isUser()) after(time, [&card, kStep] { card.close(kStep); });
+  after(time + kStep, [&seat, fan] { seat.setCardsPositions(fan); });
+}
+
 Seat& DrossiksTable::newPlayer(Side side) {
   return newPlayer(side, view.add<BoardPlate>(*this, side, nameOfSeat(players.size())));
 }
@@ -64,6 +90,10 @@ std::vector<Faces> DrossiksTable::hands() const {
   std::vector<Faces> all;
   for (const Seat& seat : players) all.push_back(seat.hand.faces());
   return all;
+}
+
+Seat& DrossiksTable::holderOf(const Card& card) {
+  return *std::ranges::find_if(players, [&card](const Seat& seat) { return seat.hand.holds(card); });
 }
 
 void DrossiksTable::activate(const Seat& seat) {
@@ -94,6 +124,14 @@ void DrossiksTable::settle(std::vector<SeatResult> results) {
   const SeatResult& own = global.res_data.front();
   if (own.reward > 0) global.saves.addCoins(own.reward);
   if (own.winner) global.playerWinsDrxGame();
+}
+
+void DrossiksTable::closeRound(std::string overlay) {
+  after(600ms, [this, overlay = std::move(overlay)] {
+    view.isVisible = false;
+    play(Sound::p_s4);
+    scenes().showOverlay(overlay, fade_time);
+  });
 }
 
 }  // namespace qd

@@ -12,6 +12,8 @@
 
 namespace qd {
 
+inline constexpr double kCardScaleTaken = 1.1;  // of a carried card
+
 class DrossiksTable : public Screen {
  public:
   // In the order built.
@@ -24,6 +26,18 @@ class DrossiksTable : public Screen {
   struct MenuButton {
     Phase actsOn = Phase::Began;
     bool playsMenuSound = false;
+  };
+
+  // A deal in passes round the table. In each pass every seat gets one card, the user's face up.
+  struct Deal {
+    std::size_t handSize;
+    std::size_t firstSeat = 1;
+    Duration passTime;
+    Duration seatTime = 50ms;  // from one seat's card to the next one's
+    Sound opponentSound = Sound::p_s7_1;
+    std::function<Card&()> nextCard;
+    std::function<void(const Seat&)> layOutHand;
+    std::function<void()> onDealt;  // at the start of the last pass
   };
 
   DrossiksTable(const Toolkit& toolkit, MenuButton menuButton);
@@ -40,6 +54,9 @@ class DrossiksTable : public Screen {
 
   // Face down, upright and at full size.
   const Cards& addCards(const Faces& faces, Point place);
+  void dealInPasses(const Deal& deal);
+  // Raises a card out of its fan, face up, and after that time puts it back.
+  void showCard(const Seat& seat, Card& card, const FanShape& fan, Duration time);
 
   // The next seat, with the usual board or with a plate of the game's own. The user's hand is kept sorted by suit.
   Seat& newPlayer(Side side);
@@ -54,6 +71,8 @@ class DrossiksTable : public Screen {
   Seat& user() { return players.front(); }
   const Seat& user() const { return players.front(); }
   Seat& seatAfter(const Seat& seat) { return players[(seat.index + 1) % players.size()]; }
+  // Of a card that is in a hand.
+  Seat& holderOf(const Card& card);
 
   // Gives one seat the turn look, and all others the normal one.
   void activate(const Seat& seat);
@@ -67,6 +86,8 @@ class DrossiksTable : public Screen {
   // Ends the game: credits the user's reward, counts a win and hands the results over. Only the first call counts.
   void settle(std::vector<SeatResult> results);
   void showResults() const { scenes().showOverlay(scene::results(global.game_type), fade_time); }
+  // Ends a round: soon the table gives way to this overlay, the round's results or the game's.
+  void closeRound(std::string overlay);
 
  private:
   Node& createUI(MenuButton menuButton);

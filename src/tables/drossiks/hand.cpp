@@ -1,8 +1,25 @@
 #include "tables/drossiks/hand.h"
 
+#include <memory>
 #include <tuple>
 
 namespace qd {
+
+void stackUp(const Cards& deck, double scale) {
+  for (Card* card : deck) {
+    card->toFront();
+    card->setScale(scale);
+  }
+}
+
+std::function<Card&()> fromTopOf(Cards deck) {
+  // Copies of the function draw from the same deck.
+  return [left = std::make_shared<Cards>(std::move(deck))]() -> Card& {
+    Card& top = *left->back();
+    left->pop_back();
+    return top;
+  };
+}
 
 bool bySuitThenValue(Face a, Face b) {
   const auto key = [](Face face) { return std::tuple(face.lear != Suit::Spades, face.lear, face.value); };
@@ -25,6 +42,15 @@ Cards Hand::cardsOf(const Faces& faces) const {
 
 void Hand::addCard(Card& card) {
   cards_.insert(order ? std::ranges::upper_bound(cards_, card.face, order, &Card::face) : cards_.end(), &card);
+}
+
+void Hand::sortBy(Order newOrder) {
+  order = newOrder;
+  std::ranges::sort(cards_, order, &Card::face);
+}
+
+void Hand::blockCardsBesides(const Faces& playable) const {
+  for (Card* card : cards_) card->setVeiled(!qd::holds(playable, card->face));
 }
 
 }  // namespace qd

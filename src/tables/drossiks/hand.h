@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "cards/card.h"
@@ -9,6 +10,11 @@
 namespace qd {
 
 using Cards = std::vector<Card*>;
+
+// Puts a deck's cards on top of each other in this order, at this scale.
+void stackUp(const Cards& deck, double scale);
+// Gives a deck's cards one at a time, the last first.
+std::function<Card&()> fromTopOf(Cards deck);
 
 // The order of the user's hand in most games: spades, hearts, diamonds, clubs, and each suit upward.
 bool bySuitThenValue(Face a, Face b);
@@ -34,6 +40,12 @@ class Hand {
   void addCard(Card& card);
   void removeCard(const Card& card) { std::erase(cards_, &card); }
   void clearCards() { cards_.clear(); }
+  // From now on, too.
+  void sortBy(Order newOrder);
+
+  // Veils the cards that may not be played, and only those.
+  void blockCardsBesides(const Faces& playable) const;
+  void unblockCards() const { blockCardsBesides(faces()); }
 
  private:
   Cards cards_;

@@ -33,7 +33,10 @@ void PregameDrx::payAndPlay() {
 
 StakeOverlay::StakeOverlay(const Toolkit& toolkit, std::string_view title) : PregameDrx(toolkit) {
   addCentred(title, -0.38);
-  addCloseButton([this] { onClose(); });
+  addCloseButton([this] {
+    global.prev_scene.clear();
+    close();
+  });
 
   const double halfRow = 0.42 * contentWidth();
   const double y = onBoard(0, kBottomDown).y;

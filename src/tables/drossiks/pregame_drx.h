@@ -47,7 +47,6 @@ class StakeOverlay : public PregameDrx {
 
   // A row has been chosen, and the stake and the prize are set.
   virtual void onStakeChosen() { payAndPlay(); }
-  virtual void onClose() { close(); }
 
  private:
   void addAmount(Point left, double room, std::optional<Coins> amount, const std::string& note);

@@ -8,7 +8,7 @@ constexpr double kNameInset = 8;
 
 }  // namespace
 
-ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, double nameRoom)
+ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, double nameRoom, PerLayout<> rowStep)
     : Overlay(toolkit, kBoardGrowth) {
   global.setPlayerName = {};
   addCentred(title, -0.38);
@@ -24,14 +24,14 @@ ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, d
     shrinkToFit(name, nameRoom * width - kNameInset);
     band.resize({width, pick({.pad = 1.0, .phone = 0.95}) * name.height()});
     rows_.push_back({result, isUser, &band});
-    y += pick({.pad = 1.08, .phone = 1.0}) * name.height();
+    y += pick(rowStep) * name.height();
   }
 }
 
 void ResultsOverlay::addCoins(const Row& row, double across, std::string amount, std::string_view coinFrame) {
   const Image& coin = addImage(view, coinFrame, row.at(across));
   const Point end = coin.position() - Point{0.6 * coin.width(), 0};
-  addText(view, std::move(amount), fancyText(global.px100), end).anchor.x = 1;
+  addText(view, std::move(amount), fancyText(amountSize), end).anchor.x = 1;
 }
 
 void ResultsOverlay::addReward(const Row& row, double across, std::string_view coinFrame) {
@@ -70,6 +70,26 @@ void ResultsOverlay::addButtons(Action onExit, std::string_view continueFrame, A
   Node& onward = addButton(continueFrame, middle, std::move(onContinue));
   exit.x -= (onward.width() + kGap) / 2;
   onward.x += (exit.width() + kGap) / 2;
+}
+
+void ResultsOverlay::addRoundButtons() {
+  const auto askToLeave = [this] {
+    global.to_menu = true;
+    openAndComeBack(scene::kSettingsDrxConfirm);
+  };
+  addButtons(askToLeave, "next_roud_", [this] { scenes().goTo(scene::table(global.game_type), fade_time); });
+}
+
+void ResultsOverlay::addGameButtons() {
+  const auto leave = [this] {
+    global.res_data.clear();
+    leaveForMainMenu();
+  };
+  const auto playAgain = [this] {
+    global.res_data.clear();
+    leaveForNewGame();
+  };
+  addButtons(leave, "igrat_zanovo_popup_drx_", playAgain);
 }
 
 }  // namespace qd

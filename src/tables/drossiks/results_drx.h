@@ -25,8 +25,12 @@ class ResultsOverlay : public Overlay {
     Point at(double across) const { return {band->x + (across - 0.5) * band->width(), band->y}; }
   };
 
-  // Draws the title, and each seat's name on its band; the name takes up to `nameRoom` of it.
-  ResultsOverlay(const Toolkit& toolkit, std::string_view title, double nameRoom = 0.4);
+  // Draws the title, and each seat's name on its band; the name takes up to `nameRoom` of it. The rows stand `rowStep`
+  // name heights apart.
+  ResultsOverlay(const Toolkit& toolkit, std::string_view title, double nameRoom = 0.4,
+                 PerLayout<> rowStep = {.pad = 1.08, .phone = 1});
+
+  double amountSize = global.px100;  // of the text beside a coin
 
   const std::vector<Row>& rows() const { return rows_; }
 
@@ -51,6 +55,10 @@ class ResultsOverlay : public Overlay {
   void addFootnote(std::initializer_list<std::string> padLines, const std::string& phoneLine);
 
   void addButtons(Action onExit, std::string_view continueFrame, Action onContinue);
+  // Between two rounds: leaving has to be confirmed, and going on builds the table afresh.
+  void addRoundButtons();
+  // After a game: to the main menu, or through it to a new game.
+  void addGameButtons();
 
  private:
   std::vector<Row> rows_;

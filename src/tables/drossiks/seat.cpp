@@ -1,6 +1,13 @@
 #include "tables/drossiks/seat.h"
 
+#include <array>
+
 namespace qd {
+
+Point Seat::beyondPlate() const {
+  constexpr std::array<Point, 4> kOutwardBySide{{{0, 100}, {-300, 0}, {0, -100}, {300, 0}}};
+  return plate.position() + kOutwardBySide.at(static_cast<std::size_t>(side));
+}
 
 FanPlace Seat::placeInFan(const Card& card, const FanShape& shape) const {
   return fanPlace(side, plate.position(), shape, hand.indexOf(card), hand.size());

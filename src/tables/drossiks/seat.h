@@ -29,6 +29,9 @@ struct Seat {
 
   bool isUser() const { return index == 0; }
 
+  // Off the screen, where the seat's tricks go.
+  Point beyondPlate() const;
+
   FanPlace placeInFan(const Card& card, const FanShape& shape) const;
   void setCardsPositions(const FanShape& shape, const FanMove& move = {}) const;
 };
