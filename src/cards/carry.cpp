@@ -10,15 +10,19 @@ constexpr double kHangingStep = 10;
 }  // namespace
 
 void Carry::pickUp(std::vector<Card*> cards, const Touch& touch, double scale) {
+  grasp(std::move(cards), touch, scale);
+  follow(touch);
+}
+
+void Carry::grasp(std::vector<Card*> cards, const Touch& touch, double scale) {
   cards_ = std::move(cards);
+  scale_ = scale;
   for (Card* card : cards_) {
     toolkit_.stopAnimations(*card);
     card->toFront();
-    card->setScale(scale);
   }
   grip_ = touch.position - cards_.front()->position();
   toolkit_.engine().stage.setFocus(*cards_.front());
-  follow(touch);
 }
 
 void Carry::follow(const Touch& touch) {
@@ -27,6 +31,7 @@ void Carry::follow(const Touch& touch) {
   for (int rank = 1; Card * card : cards_) {
     card->moveTo(place + Point{0, rank == 1 ? 0 : rank * kHangingStep});
     card->rotation = std::abs(step) > kSteadyStep ? step * kTiltPerUnit : 0;
+    card->setScale(scale_);
     card->posSoftShadow();
     ++rank;
   }

@@ -17,6 +17,8 @@ class Carry {
 
   // The first card is the touched one; the others hang below it.
   void pickUp(std::vector<Card*> cards, const Touch& touch, double scale);
+  // The same, but the cards stay as they lie until the finger moves.
+  void grasp(std::vector<Card*> cards, const Touch& touch, double scale);
   // Follows the finger, tilting with its speed.
   void follow(const Touch& touch);
   // Leaves the cards where they are; sending them somewhere is up to the table.
@@ -26,6 +28,7 @@ class Carry {
   Toolkit toolkit_;
   std::vector<Card*> cards_;
   Point grip_;
+  double scale_ = 1;
 };
 
 }  // namespace qd

@@ -2,8 +2,12 @@
 
 namespace qd {
 
+TextStyle messageText(const Toolkit& toolkit, Color color) {
+  return plainText(toolkit.pick({.pad = 20, .phone = 24}), color);
+}
+
 Banner::Banner(const Toolkit& toolkit, std::string text)
-    : Banner(toolkit, std::move(text), {.text = plainText(toolkit.pick({.pad = 20, .phone = 24}))}) {}
+    : Banner(toolkit, std::move(text), {.text = messageText(toolkit)}) {}
 
 Banner::Banner(const Toolkit& toolkit, std::string text, const BannerStyle& style)
     : padding_(style.padding),

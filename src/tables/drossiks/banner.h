@@ -14,6 +14,9 @@ struct BannerStyle {
   double cornerRadius = 12;
 };
 
+// How the messages in the middle of the screen are written.
+TextStyle messageText(const Toolkit& toolkit, Color color = kCream);
+
 // Hidden at first.
 class Banner : public Group {
  public:
@@ -25,6 +28,9 @@ class Banner : public Group {
   void show(std::string text);
   void show() { isVisible = true; }
   void hide() { isVisible = false; }
+
+ protected:
+  Text& line() { return txt_; }
 
  private:
   double padding_;

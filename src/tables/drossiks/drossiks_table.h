@@ -42,7 +42,7 @@ class DrossiksTable : public Screen {
 
   DrossiksTable(const Toolkit& toolkit, MenuButton menuButton);
 
-  const Node& btnMenu;
+  Node& btnMenu;
   Group& cardLayer;  // holds every card for the whole game; its order is their drawing order
   std::deque<Seat> players;
   Carry carry{*this};

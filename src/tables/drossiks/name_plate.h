@@ -13,6 +13,8 @@ class NamePlate : public Group {
  public:
   const std::string& name() const { return txt.text(); }
   virtual void setName(std::string name) = 0;
+  // Until the name changes again.
+  void shiftBullet(double across) { bullet.x += across; }
 
   // The whole turn look, on or off.
   void setActive(bool isActive);
