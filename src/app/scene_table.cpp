@@ -9,6 +9,9 @@
 #include "games/durak/pregame_durak.h"
 #include "games/durak/results_durak.h"
 #include "games/kosynka/game_kosynka.h"
+#include "games/ochko/game_ochko.h"
+#include "games/ochko/pregame_ochko.h"
+#include "games/ochko/results_ochko.h"
 #include "games/solitaire/game_solitaire.h"
 #include "games/solitaire/pregame_solitaire.h"
 #include "games/yukon/game_yukon.h"
@@ -83,6 +86,9 @@ std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit
       // Bura.
 
       // Ochko.
+      {scene::pregame("ochko"), make<ochko::Pregame>},
+      {scene::table("ochko"), make<ochko::Table>},
+      {scene::results("ochko"), make<ochko::Results>},
 
       // Hearts.
 

@@ -35,6 +35,8 @@ struct SeatResult {
   // Nine.
 
   // Ochko.
+  int points = 0;
+  int wins = 0;  // of the games played in a row, this one included
 };
 
 struct HandOver {

@@ -1,0 +1,48 @@
+#include "games/ochko/results_ochko.h"
+
+#include "games/ochko/rules.h"
+
+namespace qd::ochko {
+namespace {
+
+constexpr double kNameRoom = 0.32;
+constexpr double kCoinColumn = 0.52;
+constexpr double kBadgeColumn = 0.72;
+constexpr double kCupColumn = 0.8;
+constexpr double kLabelColumn = 0.84;
+constexpr double kTallySize = 20.5;
+
+}  // namespace
+
+// Both ways out leave `res_data` alone: the next game counts on from its tallies.
+Results::Results(const Toolkit& toolkit) : ResultsOverlay(toolkit, "itogo_igri_h1_popup_drx_", kNameRoom) {
+  for (const Row& row : rows()) {
+    addPoints(row);
+    if (row.result.winner || row.result.ni4) addOutcome(row);
+  }
+  addFootnote({global.text.ochko_12, global.text.ochko_14}, global.text.ochko_13);
+  addButtons([this] { leaveForMainMenu(); }, "prodoljit_popup_", [this] { leaveForNewGame(); });
+}
+
+void Results::addPoints(const Row& row) {
+  const SeatResult& result = row.result;
+  const Totals texts =
+      addTotals(row, kBadgeColumn, result.wins, kTallySize, std::to_string(result.points), global.px100);
+  texts.total.color = kGold;
+  if (isBust(result.points)) texts.round.color = kWarningRed;
+}
+
+void Results::addOutcome(const Row& row) {
+  highlight(row);
+  addReward(row, kCoinColumn);
+  if (row.result.winner) {
+    addImage(view, "kubok_popup_", row.at(kCupColumn));
+    addImage(view, "pobeditel_raunda_popup_", row.at(kLabelColumn)).anchor.x = 0;
+    global.checkRateApp();
+  } else {
+    addLabel(row, kLabelColumn, global.text.ochko_11);
+  }
+  if (row.isUser) play(row.result.winner ? Sound::p_s10 : Sound::p_s10_1);
+}
+
+}  // namespace qd::ochko
