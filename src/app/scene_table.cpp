@@ -14,6 +14,9 @@
 #include "games/ochko/results_ochko.h"
 #include "games/solitaire/game_solitaire.h"
 #include "games/solitaire/pregame_solitaire.h"
+#include "games/well/game_well.h"
+#include "games/well/pregame_well.h"
+#include "games/well/results_well.h"
 #include "games/yukon/game_yukon.h"
 #include "menu/main_menu.h"
 #include "menu/settings_pas_rules.h"
@@ -93,6 +96,9 @@ std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit
       // Hearts.
 
       // Well.
+      {scene::pregame("well"), make<well::Pregame>},
+      {scene::table("well"), make<well::Table>},
+      {scene::results("well"), make<well::Results>},
 
       // Nine.
   };
