@@ -1,5 +1,4 @@
-// Free Cell's table: eight tableau piles, with four free cells above their left half and the foundations above the
-// right.
+// Free Cell's table: eight tableau piles, under four free cells and the four foundations.
 #pragma once
 
 #include "games/solitaire/rules.h"
