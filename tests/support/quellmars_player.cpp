@@ -155,6 +155,11 @@ Point dropPlaceOf(const Column& column) {
   return column.placeOf(*column.getLastCard()) + Point{0, 20};
 }
 
+std::ptrdiff_t depthOf(const Node* node) {
+  const auto& layer = node->parent()->children();
+  return std::ranges::find(layer, node, &std::unique_ptr<Node>::get) - layer.begin();
+}
+
 void checkPiles(Harness& harness) {
   const auto& table = tableOf<PileTable>(harness);
   std::size_t count = 0;
@@ -167,9 +172,7 @@ void checkPiles(Harness& harness) {
       ASSERT_LT(distance(card->position(), column->placeOf(*card)), 0.01);
       ++count;
     }
-    const auto& layer = table.cards().front()->parent()->children();
-    const auto depth = [&](const Node* card) { return std::ranges::find(layer, card, &std::unique_ptr<Node>::get); };
-    ASSERT_TRUE(pile.type == PileType::Stock || std::ranges::is_sorted(column->getCards(), {}, depth))
+    ASSERT_TRUE(pile.type == PileType::Stock || std::ranges::is_sorted(column->getCards(), {}, depthOf))
         << "a pile is drawn out of order";
   }
   ASSERT_EQ(count, table.cards().size());

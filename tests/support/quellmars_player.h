@@ -22,6 +22,9 @@ void dropCard(Harness& harness, const Card& card, Point place);
 // Where a card has to be dropped to join a pile.
 Point dropPlaceOf(const Column& column);
 
+// How many of its siblings are drawn under a node.
+std::ptrdiff_t depthOf(const Node* node);
+
 // Every card is in exactly one pile, at its place, and the face-down cards lie under the face-up ones.
 void checkPiles(Harness& harness);
 

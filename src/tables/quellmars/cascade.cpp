@@ -31,4 +31,12 @@ double randomSwing(Random& random, const Card& card) {
   return random.between(-width, width);
 }
 
+Cascade scatter(const QuellmarsCards& cards, Random& random, Cascade::Direction direction, double swing) {
+  Cascade cascade{.stagger = 20ms, .direction = direction};
+  for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+    cascade.flights.push_back({*card, swing + randomSwing(random, **card)});
+  }
+  return cascade;
+}
+
 }  // namespace qd

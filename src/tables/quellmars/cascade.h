@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "cards/card.h"
+#include "tables/quellmars/quellmars_card.h"
 
 namespace qd {
 
@@ -26,5 +26,8 @@ Duration playCascade(const Toolkit& toolkit, const Cascade& cascade);
 
 // A whole number of units, up to the card's width either way.
 double randomSwing(Random& random, const Card& card);
+
+// A quick cascade of all the cards, from the last to the first, each with a random swing around the given one.
+Cascade scatter(const QuellmarsCards& cards, Random& random, Cascade::Direction direction, double swing);
 
 }  // namespace qd

@@ -1,6 +1,7 @@
 #include "tables/quellmars/column.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace qd {
 namespace {
@@ -31,7 +32,9 @@ QuellmarsCards Column::getCardsAfterCard(const QuellmarsCard& card) const {
 }
 
 Pile Column::pile() const {
-  const auto faceDown = static_cast<std::size_t>(std::ranges::find_if(cards_, &Card::isOpen) - cards_.begin());
+  // A face-down card that has yet to arrive keeps those under it out of play, too.
+  const auto lastClosed = std::find_if_not(cards_.rbegin(), cards_.rend(), std::mem_fn(&Card::isOpen));
+  const auto faceDown = static_cast<std::size_t>(cards_.rend() - lastClosed);
   return {.type = columnType, .cards = facesOf(cards_), .faceDown = faceDown, .lear = lear};
 }
 

@@ -56,10 +56,6 @@ Point PileTable::foundationPlace(int fromRight, double step) const {
   return {tableauPlace(fromRight, step).x, stockPlace().y};
 }
 
-Point PileTable::stockPlace(double padAcross) const {
-  return {pick({.pad = padAcross, .phone = 1.8}) * cardSize().width, 0.93 * cardSize().height};
-}
-
 void PileTable::dealCard(QuellmarsCard& card, bool faceUp, Duration time, Duration delay) {
   const auto start = [this, &card, faceUp, time] {
     if (faceUp) card.open(time);
@@ -121,11 +117,12 @@ Box PileTable::dropTarget(const Column& column) const {
   Size size = images.frameSize(pileStyle_.targetFrame);
   const bool isBareFoundation = column.columnType == PileType::Foundation && column.isEmpty();
   if (pileStyle_.stretchesTargets && !isBareFoundation) size.height = cardSize().height;
-  if (column.isEmpty() || column.columnType != PileType::Tableau) return Box::around(column.position(), size);
+  const double scale = style().cardScale;
+  if (column.isEmpty() || column.columnType != PileType::Tableau) return Box::around(column.position(), size * scale);
 
   const Point top = column.placeOf(*column.getLastCard());
   if (pileStyle_.stretchesTargets) size.height += top.y - column.y;
-  return Box::around(top + Point{0, kTargetBelowTop}, size);
+  return Box::around(top + Point{0, kTargetBelowTop}, size * scale);
 }
 
 // The nearest of the piles that take the cards and are within their reach.

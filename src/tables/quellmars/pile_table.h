@@ -48,10 +48,9 @@ class PileTable : public QuellmarsTable {
   Column& addColumn(PileType type, Point place, std::optional<std::string_view> slotFrame = std::nullopt);
 
   // The usual arrangement, in card sizes from the right edge: a row of tableau piles, with four foundations above its
-  // right end and the stock in the top left corner.
+  // right end.
   Point tableauPlace(int fromRight, double step = 1.25) const;
   Point foundationPlace(int fromRight, double step = 1.25) const;
-  Point stockPlace(double padAcross = 1.2) const;
 
   void onCardPressed(QuellmarsCard& card, const Touch& touch) override;
   void onCardReleased(QuellmarsCard& card, bool isDoubleTap) override;

@@ -47,6 +47,10 @@ void QuellmarsTable::addCards(const Faces& faces, Point place) {
   }
 }
 
+Point QuellmarsTable::stockPlace(double padAcross) const {
+  return {pick({.pad = padAcross, .phone = 1.8}) * cardSize().width, 0.93 * cardSize().height};
+}
+
 void QuellmarsTable::win(Duration cascadeDelay) {
   paused_ = true;
   after(cascadeDelay, [this] {

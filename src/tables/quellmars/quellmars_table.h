@@ -64,6 +64,8 @@ class QuellmarsTable : public Screen {
 
   void addCards(const Faces& faces, Point place);
   Size cardSize() const { return images.frameSize("home_slot_bg_pas_"); }
+  // In the top left corner, so many card widths from the edge.
+  Point stockPlace(double padAcross = 1.2) const;
 
   void setPaused(bool paused) { paused_ = paused; }
   void lockTouchesFor(Duration time) { lockedUntil_ = now() + time; }
