@@ -12,8 +12,11 @@
 #include "games/ochko/game_ochko.h"
 #include "games/ochko/pregame_ochko.h"
 #include "games/ochko/results_ochko.h"
+#include "games/pyramid/game_pyramid.h"
 #include "games/solitaire/game_solitaire.h"
 #include "games/solitaire/pregame_solitaire.h"
+#include "games/spider/game_spider.h"
+#include "games/spider/pregame_spider.h"
 #include "games/well/game_well.h"
 #include "games/well/pregame_well.h"
 #include "games/well/results_well.h"
@@ -73,6 +76,10 @@ std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit
       // The solitaires.
       {scene::pregame("kosynka"), make<PregameWithStock>},
       {scene::table("kosynka"), make<kosynka::Table>},
+      {scene::pregame("spider"), make<spider::Pregame>},
+      {scene::table("spider"), make<spider::Table>},
+      {scene::pregame("pyramid"), make<PregameFourSuits>},
+      {scene::table("pyramid"), make<pyramid::Table>},
       {scene::pregame("solitaire"), make<solitaire::Pregame>},
       {scene::table("solitaire"), make<solitaire::Table>},
       {scene::pregame("yukon"), make<PregameFourSuits>},
