@@ -4,6 +4,10 @@
 #include <stdexcept>
 
 #include "app/logo.h"
+#include "games/bura/game_bura.h"
+#include "games/bura/penalty.h"
+#include "games/bura/pregame_bura.h"
+#include "games/bura/results_bura.h"
 #include "games/canfield/game_canfield.h"
 #include "games/durak/game_durak.h"
 #include "games/durak/pregame_durak.h"
@@ -94,6 +98,11 @@ std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit
       {scene::results("durak"), make<durak::Results>},
 
       // Bura.
+      {scene::pregame("bura"), make<bura::Pregame>},
+      {scene::table("bura"), make<bura::Table>},
+      {scene::roundResults("bura"), make<bura::RoundResults>},
+      {scene::results("bura"), make<bura::Results>},
+      {bura::kPenalty, make<bura::Penalty>},
 
       // Ochko.
       {scene::pregame("ochko"), make<ochko::Pregame>},

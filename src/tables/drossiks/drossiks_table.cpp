@@ -45,6 +45,7 @@ void DrossiksTable::dealInPasses(const Deal& deal) {
   const auto dealOneEach = [this, deal] {
     for (std::size_t served = 0; served < players.size(); ++served) {
       Seat& seat = players[(deal.firstSeat + served) % players.size()];
+      if (!isPlaying(seat)) continue;
       Card& card = deal.nextCard();
       seat.hand.addCard(card);
       if (seat.isUser()) card.open(200ms);
@@ -52,9 +53,9 @@ void DrossiksTable::dealInPasses(const Deal& deal) {
       global.playSound(seat.isUser() ? Sound::p_s7_2 : deal.opponentSound, delay);
       after(delay, [&seat, layOut = deal.layOutHand] { layOut(seat); });
     }
-    if (user().hand.size() == deal.handSize) deal.onDealt();
   };
   for (std::size_t pass = 0; pass < deal.handSize; ++pass) after(1ms + pass * deal.passTime, dealOneEach);
+  after(1ms + (deal.handSize - 1) * deal.passTime, deal.onDealt);
 }
 
 void DrossiksTable::showCard(const Seat& seat, Card& card, const FanShape& fan, Duration time) {

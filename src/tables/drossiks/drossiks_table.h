@@ -51,6 +51,8 @@ class DrossiksTable : public Screen {
   virtual void onCardTouch(Card& card, const Touch& touch) = 0;
   // After the user has chosen another name in the settings.
   virtual void setPlayerName();
+  // A seat that is out of the game is passed over in a deal.
+  virtual bool isPlaying(const Seat& /*seat*/) const { return true; }
 
   // Face down, upright and at full size.
   const Cards& addCards(const Faces& faces, Point place);

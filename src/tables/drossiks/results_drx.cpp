@@ -80,14 +80,14 @@ void ResultsOverlay::addRoundButtons() {
   addButtons(askToLeave, "next_roud_", [this] { scenes().goTo(scene::table(global.game_type), fade_time); });
 }
 
-void ResultsOverlay::addGameButtons() {
+void ResultsOverlay::addGameButtons(Fade newGameFade) {
   const auto leave = [this] {
     global.res_data.clear();
     leaveForMainMenu();
   };
-  const auto playAgain = [this] {
+  const auto playAgain = [this, newGameFade] {
     global.res_data.clear();
-    leaveForNewGame();
+    leaveForNewGame(newGameFade);
   };
   addButtons(leave, "igrat_zanovo_popup_drx_", playAgain);
 }

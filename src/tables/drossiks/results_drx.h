@@ -58,7 +58,7 @@ class ResultsOverlay : public Overlay {
   // Between two rounds: leaving has to be confirmed, and going on builds the table afresh.
   void addRoundButtons();
   // After a game: to the main menu, or through it to a new game.
-  void addGameButtons();
+  void addGameButtons(Fade newGameFade = {});
 
  private:
   std::vector<Row> rows_;

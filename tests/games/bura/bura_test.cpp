@@ -1,0 +1,192 @@
+// Bura by touches.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "games/bura/game_bura.h"
+#include "games/bura/penalty.h"
+#include "support/drossiks_player.h"
+
+namespace qd::bura {
+namespace {
+
+const Variant kForTwo{"bura", {"2_igroka_popup_drx_"}};
+const Variant kForThree{"bura", {"3_igroka_popup_drx_"}};
+const Variant kForFour{"bura", {"4_igroka_popup_drx_"}};
+
+const Cards& ownCards(Harness& harness) { return tableOf<Table>(harness).seats().front().hand.getCards(); }
+bool isUsersTurn(Harness& harness) { return harness.find("name_board_my_selected_").has_value(); }
+
+// Every seat has laid at most one group, in turn; the lead is legal, and each open group beats the open one below.
+void checkTrick(const Table& table) {
+  const Trick& trick = table.trick();
+  std::vector<bool> hasPlayed(table.seats().size());
+  const CardGroup* below = nullptr;
+  for (const CardGroup& group : trick.groups()) {
+    ASSERT_FALSE(hasPlayed[group.seat]);
+    hasPlayed[group.seat] = true;
+    ASSERT_EQ(group.places.size(), trick.top().places.size());
+    for (std::size_t place = 0; place < group.places.size(); ++place) {
+      const std::optional<Face> card = group.places[place];
+      if (!card) continue;
+      ASSERT_EQ(table.cardOf(*card).isOpen(), group.isOpen);
+      ASSERT_TRUE(!group.isOpen || !below || cardBeats(*card, below->cards().at(place), table.trump()));
+    }
+    ASSERT_TRUE(group.seat != trick.leader() || isLead(group.cards()));
+    if (group.isOpen) below = &group;
+  }
+}
+
+void checkTable(Harness& harness) {
+  const auto& table = tableOf<Table>(harness);
+  if (table.deckCards().size() == 36) return;  // not yet dealt
+  std::size_t cards = table.deckCards().size() + table.trick().cards().size() + table.playedOutCards().size();
+  for (const Seat& seat : table.seats()) {
+    ASSERT_LE(seat.hand.size(), kHandSize);
+    cards += seat.hand.size();
+  }
+  ASSERT_EQ(cards, 36);
+  checkTrick(table);
+}
+
+void checkResults(Harness& harness) {
+  const std::vector<int> points = tableOf<Table>(harness).scoreList().points();
+  ASSERT_EQ(std::reduce(points.begin(), points.end()), 120);
+  const Global& global = harness.global();
+  const bool isOver = harness.overlay() == scene::results("bura");
+  ASSERT_EQ(isGameOver(global.res_data), isOver);
+  for (const SeatResult& result : global.res_data) {
+    ASSERT_EQ(result.reward, isOver && !isOut(result) ? global.game_reward : 0);
+  }
+}
+
+// Leads whatever its taps select, and beats where it can, so that the user also gets to win.
+void play(Harness& harness, Random& random) {
+  const auto& table = tableOf<Table>(harness);
+  const Cards& hand = ownCards(harness);
+  if (hand.empty()) return;
+  const Card* card = hand[random.index(hand.size())];
+  if (table.trick().isEmpty()) {
+    if (harness.find("hodit_btn_")) harness.tapOn("hodit_btn_");
+    harness.tap(handleOf(*card));
+    return;
+  }
+  const Faces targets = table.trick().toBeat();
+  const Face target = targets[random.index(targets.size())];
+  const auto beater =
+      std::ranges::find_if(hand, [&](Card* own) { return cardBeats(own->face, target, table.trump()); });
+  dragCard(harness, beater == hand.end() ? *card : **beater, table.cardOf(target).position());
+}
+
+DrossiksScript scriptFor(const Variant& variant) {
+  return {.variant = variant,
+          .tableButtons = {"hodit_btn_"},
+          .check = checkTable,
+          .checkResults = checkResults,
+          .move = play};
+}
+
+class BuraGames : public testing::TestWithParam<Variant> {};
+
+TEST_P(BuraGames, ArePlayedToTheEnd) { playDrossiksGames(scriptFor(GetParam()), gamesPerVariant(4)); }
+
+INSTANTIATE_TEST_SUITE_P(, BuraGames, testing::Values(kForTwo, kForThree, kForFour),
+                         [](const auto& one) { return one.param.name(); });
+
+class Bura : public testing::Test {
+ protected:
+  Bura() { harness.waitForMenu(); }
+
+  // Plays on, also into further rounds, until the condition holds.
+  void playUntil(const std::function<bool()>& condition) {
+    for (int step = 0; !condition(); ++step) {
+      ASSERT_LT(step, 20'000);
+      if (harness.overlay().empty()) {
+        play(harness, random);
+      } else {
+        harness.tapOn("next_roud_");
+      }
+      harness.wait(700ms);
+    }
+  }
+  const Table& table() { return tableOf<Table>(harness); }
+
+  Harness harness;
+  Random random;
+};
+
+TEST_F(Bura, ACardOfAnotherSuitRestartsTheSelection) {
+  enterGame(harness, kForTwo);
+  ASSERT_NO_FATAL_FAILURE(playUntil([&] {
+    const Faces hand = facesOf(ownCards(harness));
+    return isUsersTurn(harness) && table().trick().isEmpty() && !harness.find("hodit_btn_") &&
+           hand.size() == kHandSize && isLead({hand[0], hand[1]}) && !isLead({hand[1], hand[3]});
+  }));
+  const Cards cards = ownCards(harness);
+  const auto tap = [&](std::size_t index) {
+    harness.tap(handleOf(*cards[index]));
+    harness.wait(200ms);
+  };
+
+  tap(0);
+  EXPECT_TRUE(harness.find("hodit_btn_"));
+  tap(0);
+  EXPECT_FALSE(harness.find("hodit_btn_"));
+  for (const std::size_t index : {3, 1, 0}) tap(index);
+  harness.tapOn("hodit_btn_");
+  EXPECT_EQ(table().trick().cards(), facesOf(Cards{cards[1], cards[0]}));
+  EXPECT_FALSE(harness.find("hodit_btn_"));
+}
+
+TEST_F(Bura, NothingCanBeLedWhileATrickIsClearedAway) {
+  enterGame(harness, kForTwo);
+  ASSERT_NO_FATAL_FAILURE(playUntil([&] {
+    const Trick& trick = table().trick();
+    return trick.groups().size() == 2 && !trick.unfinished() && trick.leader() == 1 && !ownCards(harness).empty();
+  }));
+  ASSERT_TRUE(harness.waitUntil([&] { return table().trick().isEmpty(); }));
+  harness.tap(handleOf(*ownCards(harness).front()));
+  harness.wait(300ms);
+  EXPECT_FALSE(harness.find("hodit_btn_"));
+}
+
+TEST_F(Bura, TheRoundResultsCannotBeLost) {
+  enterGame(harness, kForThree);
+  const std::string results = scene::roundResults("bura");
+  ASSERT_NO_FATAL_FAILURE(playUntil([&] { return harness.overlay() == results; }));
+  harness.wait(fade_time.time);
+  EXPECT_FALSE(harness.engine().scenes.canInterrupt());
+
+  for (const char* wayBack : {"close_popup_", "nazad_popup_pas_"}) {
+    harness.tapOn("looses the game");
+    EXPECT_EQ(harness.overlay(), kPenalty);
+    EXPECT_FALSE(harness.engine().scenes.canInterrupt());
+    harness.tapOn(wayBack);
+    EXPECT_EQ(harness.overlay(), results);
+  }
+  harness.tapOn("viyti_popup_drx_");
+  harness.tapOn("otmena_popup_");
+  EXPECT_EQ(harness.overlay(), results);
+
+  harness.tapOn("viyti_popup_drx_");
+  harness.tapOn("da_popup_");
+  EXPECT_EQ(harness.scene(), scene::kMainMenu);
+  EXPECT_EQ(harness.overlay(), "");
+}
+
+TEST_F(Bura, ARestartBringsEverySeatBackIn) {
+  enterGame(harness, kForThree);
+  ASSERT_NO_FATAL_FAILURE(playUntil([&] {
+    return harness.overlay().empty() && std::ranges::any_of(harness.global().res_data, isOut) &&
+           table().playedOutCards().empty();
+  }));
+  harness.tapOn("menu_pas_");
+  harness.wait(fade_time.time);
+  for (const char* button : {"update_icon_menu_popup_", "da_popup_", "4_igroka_popup_drx_", "close_popup_"})
+    harness.tapOn(button);
+  harness.wait(11s);
+  for (const Seat& seat : table().seats()) EXPECT_EQ(seat.hand.size(), kHandSize);
+}
+
+}  // namespace
+}  // namespace qd::bura
