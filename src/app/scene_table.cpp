@@ -12,7 +12,13 @@
 #include "games/durak/game_durak.h"
 #include "games/durak/pregame_durak.h"
 #include "games/durak/results_durak.h"
+#include "games/hearts/game_hearts.h"
+#include "games/hearts/pregame_hearts.h"
+#include "games/hearts/results_hearts.h"
 #include "games/kosynka/game_kosynka.h"
+#include "games/nine/game_nine.h"
+#include "games/nine/pregame_nine.h"
+#include "games/nine/results_nine.h"
 #include "games/ochko/game_ochko.h"
 #include "games/ochko/pregame_ochko.h"
 #include "games/ochko/results_ochko.h"
@@ -110,6 +116,10 @@ std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit
       {scene::results("ochko"), make<ochko::Results>},
 
       // Hearts.
+      {scene::pregame("hearts"), make<hearts::Pregame>},
+      {scene::table("hearts"), make<hearts::Table>},
+      {scene::roundResults("hearts"), make<hearts::RoundResults>},
+      {scene::results("hearts"), make<hearts::Results>},
 
       // Well.
       {scene::pregame("well"), make<well::Pregame>},
@@ -117,6 +127,9 @@ std::unique_ptr<Scene> makeScene(const std::string& name, const Toolkit& toolkit
       {scene::results("well"), make<well::Results>},
 
       // Nine.
+      {scene::pregame("nine"), make<nine::Pregame>},
+      {scene::table("nine"), make<nine::Table>},
+      {scene::results("nine"), make<nine::Results>},
   };
   const auto found = kScenes.find(name);
   if (found == kScenes.end()) throw std::logic_error("no scene is named " + name);

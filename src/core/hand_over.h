@@ -31,8 +31,11 @@ struct SeatResult {
   // Bura.
 
   // Hearts.
+  bool moon = false;  // took every heart and the queen of spades
+  bool sun = false;   // took every trick
 
-  // Nine.
+  // Nine, where a loser's reward is minus the penalties it has paid.
+  bool zhulik = false;  // was caught cheating
 
   // Ochko.
   int points = 0;
@@ -57,6 +60,7 @@ struct HandOver {
 
   // One record per seat, the user's first; empty until a round has been scored.
   std::vector<SeatResult> res_data;
+  int round = 0;  // how many have begun in this game of Hearts
 
   // Set by the screen they act on, and idle when it is gone.
   Hook<> setPlayerName;

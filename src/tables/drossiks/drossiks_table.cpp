@@ -116,6 +116,9 @@ SheetButton& DrossiksTable::addActionButton(std::string_view frame, std::functio
 std::vector<SeatResult> DrossiksTable::blankResults() const {
   std::vector<SeatResult> results;
   for (const Seat& seat : players) results.push_back({.name = seat.plate.name()});
+  for (std::size_t seat = 0; seat < global.res_data.size(); ++seat) {
+    results.at(seat).total_score = global.res_data[seat].total_score;
+  }
   return results;
 }
 

@@ -83,7 +83,7 @@ class DrossiksTable : public Screen {
   // A button in the bottom right corner, hidden at first, that acts when it is touched.
   SheetButton& addActionButton(std::string_view frame, std::function<void()> action);
 
-  // One record per seat, with only the name filled in.
+  // One record per seat, with only the name and the total of the earlier rounds filled in.
   std::vector<SeatResult> blankResults() const;
   // Ends the game: credits the user's reward, counts a win and hands the results over. Only the first call counts.
   void settle(std::vector<SeatResult> results);

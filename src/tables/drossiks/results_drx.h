@@ -17,6 +17,8 @@ class ResultsOverlay : public Overlay {
   bool canBeInterrupted() const override { return false; }
 
  protected:
+  static constexpr PerLayout<> kUsualRowStep{.pad = 1.08, .phone = 1};
+
   struct Row {
     SeatResult result;
     bool isUser;
@@ -28,7 +30,7 @@ class ResultsOverlay : public Overlay {
   // Draws the title, and each seat's name on its band; the name takes up to `nameRoom` of it. The rows stand `rowStep`
   // name heights apart.
   ResultsOverlay(const Toolkit& toolkit, std::string_view title, double nameRoom = 0.4,
-                 PerLayout<> rowStep = {.pad = 1.08, .phone = 1});
+                 PerLayout<> rowStep = kUsualRowStep);
 
   double amountSize = global.px100;  // of the text beside a coin
 
