@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "cards/shuffles.h"
-#include "engine/strings.h"
 #include "tables/drossiks/first_turn_draw.h"
 #include "tables/drossiks/trump_sign.h"
 
@@ -92,8 +91,7 @@ void Table::rozigrish() {
 void Table::showRozWinner(const Cards& drawn) {
   const auto drawnRank = [&](const Seat& seat) { return isPlaying(seat) ? rankOf(drawn[seat.index]->face) : 0; };
   turnOwner_ = &*std::ranges::max_element(players, {}, drawnRank);
-  const std::string name = turnOwner_->isUser() ? global.saves.data().player_name + ' ' : turnOwner_->plate.name();
-  grRoz_->show(global.text.bura_9 + capitals(name));
+  grRoz_->show(global.text.bura_9 + announcedName(*turnOwner_));
   after(2000ms, [this, drawn] { gatherCards(drawn); });
 }
 

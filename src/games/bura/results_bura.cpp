@@ -6,8 +6,7 @@
 namespace qd::bura {
 namespace {
 
-constexpr double kRoundNameRoom = 0.5;
-constexpr double kGameNameRoom = 0.33;  // the prize needs the rest
+constexpr double kNameRoom = 0.55;
 constexpr double kCoinColumn = 0.53;
 constexpr double kTotalsColumn = 0.715;
 constexpr double kCupColumn = 0.795;
@@ -15,8 +14,7 @@ constexpr double kLabelColumn = 0.83;
 
 }  // namespace
 
-Standings::Standings(const Toolkit& toolkit, std::string_view title, double nameRoom)
-    : ResultsOverlay(toolkit, title, nameRoom) {
+Standings::Standings(const Toolkit& toolkit, std::string_view title) : ResultsOverlay(toolkit, title, kNameRoom) {
   for (const Row& row : rows()) {
     addPenalties(row);
     if (row.result.winner || row.result.ni4) highlight(row);
@@ -53,14 +51,14 @@ void Standings::addPenaltyLink() {
   shrinkToFit(line, 0.9 * contentWidth());
 }
 
-RoundResults::RoundResults(const Toolkit& toolkit) : Standings(toolkit, "itogi_raunda_", kRoundNameRoom) {
+RoundResults::RoundResults(const Toolkit& toolkit) : Standings(toolkit, "itogi_raunda_") {
   for (const Row& row : rows()) {
     if (row.result.winner) addImage(view, "pobeditel_raunda_popup_", row.at(kLabelColumn)).anchor.x = 0;
   }
   addRoundButtons();
 }
 
-Results::Results(const Toolkit& toolkit) : Standings(toolkit, "itogi_turnira_h1_popup_drx_", kGameNameRoom) {
+Results::Results(const Toolkit& toolkit) : Standings(toolkit, "itogi_turnira_h1_popup_drx_") {
   for (const Row& row : rows()) {
     if (!row.result.winner) continue;
     addReward(row, kCoinColumn);

@@ -10,7 +10,7 @@ namespace qd::bura {
 // What the two overlays have in common: all but the winner's marks and the buttons.
 class Standings : public ResultsOverlay {
  protected:
-  Standings(const Toolkit& toolkit, std::string_view title, double nameRoom);
+  Standings(const Toolkit& toolkit, std::string_view title);
 
  private:
   void addPenalties(const Row& row);

@@ -1,5 +1,7 @@
 #include "games/bura/score_list.h"
 
+#include <algorithm>
+
 namespace qd::bura {
 namespace {
 
@@ -11,28 +13,39 @@ struct ListShape {
 };
 constexpr PerLayout<ListShape> kShapes{.pad = {0.718, 0.858, 0.095, 0.75}, .phone = {0.7, 0.87, 0.07, 0.7}};
 constexpr double kColumnGap = 3;
+constexpr double kUsualScoreWidth = 2;  // in font sizes
 
 }  // namespace
 
-void ScoreList::addRow(std::string name, bool isOut) {
-  const Global& global = toolkit_.global;
+// On a narrow screen the list moves and shrinks, to stay between the top plate and the right one.
+ScoreList::ScoreList(const Toolkit& toolkit) : toolkit_(toolkit) {
+  const Global& global = toolkit.global;
   const ListShape shape = global.pick(kShapes);
-  const auto addCell = [&](double across) {
-    Text& cell = toolkit_.addText(*this, "0/0", fancyText(global.px62));
-    const double down = static_cast<double>(rows_.size()) * shape.rowStep * cell.height();
-    cell.moveTo({across * global.sW, shape.top * global.sH + down});
+  const double topPlateEnd = global.centerX + toolkit.images.frameSize("name_board_top_normal_").width / 2;
+  moveTo({std::max(shape.nameX * global.sW, topPlateEnd + kColumnGap), shape.top * global.sH});
+
+  const double room = global.sW - toolkit.images.frameSize("name_board_right_normal_").width - kColumnGap - x;
+  scoreX_ = (shape.scoreX - shape.nameX) * global.sW;
+  setScale(std::min(1.0, room / (scoreX_ + kUsualScoreWidth * global.px62)));
+  scoreRoom_ = room / xScale - scoreX_;
+}
+
+void ScoreList::addRow(std::string name, bool isOut) {
+  const auto addCell = [&](double left) {
+    Text& cell = toolkit_.addText(*this, "0/0", fancyText(toolkit_.global.px62));
+    cell.moveTo({left, static_cast<double>(rows_.size()) * toolkit_.pick(kShapes).rowStep * cell.height()});
     cell.anchor.x = 0;
     cell.alpha = isOut ? 0.5 : 1;
     return &cell;
   };
-  rows_.push_back({.name = addCell(shape.nameX), .score = addCell(shape.scoreX)});
+  rows_.push_back({.name = addCell(0), .score = addCell(scoreX_)});
   setName(rows_.size() - 1, std::move(name));
 }
 
 void ScoreList::setName(std::size_t seat, std::string name) {
   const Row& row = rows_.at(seat);
   row.name->setText(std::move(name));
-  shrinkToFit(*row.name, row.score->x - row.name->x - kColumnGap);
+  shrinkToFit(*row.name, scoreX_ - kColumnGap);
 }
 
 void ScoreList::addBribe(std::size_t seat, int points) {
@@ -40,6 +53,7 @@ void ScoreList::addBribe(std::size_t seat, int points) {
   ++row.bribes;
   row.points += points;
   row.score->setText(fmt::format("{}/{}", row.bribes, row.points));
+  shrinkToFit(*row.score, scoreRoom_);
 }
 
 std::vector<int> ScoreList::points() const {

@@ -11,7 +11,7 @@ namespace qd::bura {
 
 class ScoreList : public Group {
  public:
-  explicit ScoreList(const Toolkit& toolkit) : toolkit_(toolkit) {}
+  explicit ScoreList(const Toolkit& toolkit);
 
   void addRow(std::string name, bool isOut);
   void setName(std::size_t seat, std::string name);
@@ -30,6 +30,8 @@ class ScoreList : public Group {
   };
 
   Toolkit toolkit_;
+  double scoreX_;  // from the names' left edge
+  double scoreRoom_;
   std::vector<Row> rows_;
 };
 

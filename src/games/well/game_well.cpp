@@ -2,7 +2,6 @@
 #include "games/well/game_well.h"
 
 #include "cards/shuffles.h"
-#include "engine/strings.h"
 #include "games/well/rules.h"
 #include "tables/drossiks/first_turn_draw.h"
 
@@ -57,8 +56,7 @@ void Table::drawForFirstTurn() {
 void Table::showFirstTurnWinner() {
   const auto drawnValue = [](const Seat& seat) { return seat.hand.faces().front().value; };
   firstSeat_ = &*std::ranges::max_element(players, {}, drawnValue);
-  const std::string name = firstSeat_->isUser() ? global.saves.data().player_name + ' ' : firstSeat_->plate.name();
-  drawBanner_->show(global.text.well_1 + capitals(name));
+  drawBanner_->show(global.text.well_1 + announcedName(*firstSeat_));
   after(2000ms, [this] { gatherCards(); });
 }
 

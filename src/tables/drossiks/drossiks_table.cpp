@@ -1,5 +1,6 @@
 #include "tables/drossiks/drossiks_table.h"
 
+#include "engine/strings.h"
 #include "tables/drossiks/table_frame.h"
 
 namespace qd {
@@ -85,6 +86,10 @@ void DrossiksTable::createFourPlayers() {
 std::string DrossiksTable::nameOfSeat(std::size_t index) const {
   const LocalText& text = global.text;
   return std::array{' ' + global.saves.data().player_name + ' ', text.henry, text.frencis, text.jack}.at(index);
+}
+
+std::string DrossiksTable::announcedName(const Seat& seat) const {
+  return capitals(seat.isUser() ? global.saves.data().player_name + ' ' : seat.plate.name());
 }
 
 std::vector<Faces> DrossiksTable::hands() const {

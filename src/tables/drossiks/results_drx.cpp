@@ -23,7 +23,7 @@ ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, d
     name.anchor.x = 0;
     shrinkToFit(name, nameRoom * width - kNameInset);
     band.resize({width, pick({.pad = 1.0, .phone = 0.95}) * name.height()});
-    rows_.push_back({result, isUser, &band});
+    rows_.push_back({result, isUser, &band, &name});
     y += pick(rowStep) * name.height();
   }
 }
@@ -31,7 +31,12 @@ ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, d
 void ResultsOverlay::addCoins(const Row& row, double across, std::string amount, std::string_view coinFrame) {
   const Image& coin = addImage(view, coinFrame, row.at(across));
   const Point end = coin.position() - Point{0.6 * coin.width(), 0};
-  addText(view, std::move(amount), fancyText(amountSize), end).anchor.x = 1;
+  Text& text = addText(view, std::move(amount), fancyText(amountSize), end);
+  text.anchor.x = 1;
+
+  Text& name = *row.name;
+  const double room = end.x - text.width() - kNameInset / 2 - name.x;
+  if (room < name.width() * name.xScale) shrinkToFit(name, room);
 }
 
 void ResultsOverlay::addReward(const Row& row, double across, std::string_view coinFrame) {

@@ -23,6 +23,7 @@ class ResultsOverlay : public Overlay {
     SeatResult result;
     bool isUser;
     Rect* band;
+    Text* name;
 
     Point at(double across) const { return {band->x + (across - 0.5) * band->width(), band->y}; }
   };
@@ -38,7 +39,7 @@ class ResultsOverlay : public Overlay {
 
   static void highlight(const Row& row) { row.band->color = kGold.withAlpha(0.2); }
 
-  // A coin, with the amount ending just left of it.
+  // A coin, with the amount ending just left of it. The name shrinks if it is in the way.
   void addCoins(const Row& row, double across, std::string amount, std::string_view coinFrame = "coin_drx_big_");
   // The same, with "+" and the row's reward.
   void addReward(const Row& row, double across, std::string_view coinFrame = "coin_drx_big_");
