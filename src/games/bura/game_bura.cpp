@@ -166,9 +166,6 @@ void Table::placeTrumpBadge() {
 
 void Table::finishRound() {
   std::vector<SeatResult> results = blankResults();
-  for (std::size_t seat = 0; seat < global.res_data.size(); ++seat) {
-    results.at(seat).total_score = global.res_data[seat].total_score;
-  }
   scoreRound(scoreList_.points(), results);
   if (!isGameOver(results)) {
     global.res_data = std::move(results);

@@ -7,7 +7,6 @@ namespace qd::bura {
 namespace {
 
 constexpr double kDropReach = 0.3;  // from the centre of a card to beat, in card heights
-constexpr Duration kSelectTime = 200ms;
 
 }  // namespace
 
@@ -38,20 +37,13 @@ void Table::selectPlayerCardForTurn(Card& card) {
     while (!selectedCards_.empty()) unSelectPlayerCardForTurn(*selectedCards_.back());
   }
   selectedCards_.push_back(&card);
-
-  const FanShape shape = fanOf(user());
-  const FanPlace place = user().placeInFan(card, shape);
-  card.fly(place.raised, place.rotation, shape.scale,
-           {.time = kSelectTime, .onComplete = [this] { moveButton_->isVisible = true; }});
+  user().raise(card, fanOf(user()), [this] { moveButton_->isVisible = true; });
 }
 
 void Table::unSelectPlayerCardForTurn(Card& card) {
   std::erase(selectedCards_, &card);
   if (selectedCards_.empty()) moveButton_->isVisible = false;
-
-  const FanShape shape = fanOf(user());
-  const FanPlace place = user().placeInFan(card, shape);
-  card.fly(place.rest, place.rotation, shape.scale, {.time = kSelectTime});
+  user().lower(card, fanOf(user()));
 }
 
 void Table::leadSelection() {

@@ -18,7 +18,6 @@ constexpr std::array<std::array<double, kSeats>, 4> kRotationRows{
     {{3, 5, -5, -10}, {-10, 3, 5, -5}, {-5, -10, 3, 5}, {5, -5, -10, 3}}};
 
 constexpr double kDropReach = 450;  // from the middle of the screen
-constexpr Duration kGlide = 200ms;
 constexpr Duration kCardAfterCard = 50ms;
 
 }  // namespace
@@ -52,16 +51,14 @@ void Table::startRound() {
 }
 
 void Table::toggleForChange(Card& card) {
-  const FanShape fan = fanOf(user());
-  const FanPlace place = user().placeInFan(card, fan);
   const auto refreshButton = [this] { btnPass_->isVisible = selectedCards_.size() == kCardsToPass; };
   if (std::erase(selectedCards_, &card) > 0) {
-    card.fly(place.rest, place.rotation, fan.scale, {.time = kGlide});
+    user().lower(card, fanOf(user()));
     refreshButton();
     play(Sound::p_s9);
   } else if (selectedCards_.size() < kCardsToPass) {
     selectedCards_.push_back(&card);
-    card.fly(place.raised, place.rotation, fan.scale, {.time = kGlide, .onComplete = refreshButton});
+    user().raise(card, fanOf(user()), refreshButton);
     play(Sound::p_s8);
   }
 }
@@ -140,7 +137,7 @@ void Table::dropCard(Card& card) {
   card.open();
   card.toFront();
   card.fly(placeOnTable(seat, card.size()), kRotationRows.at(rotationRow_).at(seat.index), tableScale(),
-           {.time = kGlide});
+           {.time = 200ms});
   dropedCards_.push_back(&card);
   seat.hand.removeCard(card);
   layOutHand(seat);

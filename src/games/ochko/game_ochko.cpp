@@ -8,7 +8,6 @@
 namespace qd::ochko {
 namespace {
 
-constexpr double kCardScaleTaken = 1.1;
 constexpr double kTapSlack = 5;  // how far the finger may stray, each way, in a tap
 constexpr Duration kSettleTime = 200ms;
 constexpr Duration kTurnDelay = 1000ms;

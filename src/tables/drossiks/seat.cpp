@@ -3,6 +3,11 @@
 #include <array>
 
 namespace qd {
+namespace {
+
+constexpr Duration kPickTime = 200ms;
+
+}  // namespace
 
 Point Seat::beyondPlate() const {
   constexpr std::array<Point, 4> kOutwardBySide{{{0, 100}, {-300, 0}, {0, -100}, {300, 0}}};
@@ -24,6 +29,16 @@ void Seat::setCardsPositions(const FanShape& shape, const FanMove& move) const {
     card->fly(place.rest, place.rotation, shape.scale,
               {.time = 300ms, .delay = move.delay ? move.delay(*card) : 0ms, .onStart = start});
   }
+}
+
+void Seat::raise(Card& card, const FanShape& shape, std::function<void()> onRaised) const {
+  const FanPlace place = placeInFan(card, shape);
+  card.fly(place.raised, place.rotation, shape.scale, {.time = kPickTime, .onComplete = std::move(onRaised)});
+}
+
+void Seat::lower(Card& card, const FanShape& shape) const {
+  const FanPlace place = placeInFan(card, shape);
+  card.fly(place.rest, place.rotation, shape.scale, {.time = kPickTime});
 }
 
 }  // namespace qd

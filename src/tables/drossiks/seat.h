@@ -34,6 +34,9 @@ struct Seat {
 
   FanPlace placeInFan(const Card& card, const FanShape& shape) const;
   void setCardsPositions(const FanShape& shape, const FanMove& move = {}) const;
+  // A card that is picked stands a little out of the fan.
+  void raise(Card& card, const FanShape& shape, std::function<void()> onRaised) const;
+  void lower(Card& card, const FanShape& shape) const;
 };
 
 }  // namespace qd
