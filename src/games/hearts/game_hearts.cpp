@@ -4,7 +4,6 @@
 #include <map>
 
 #include "cards/shuffles.h"
-#include "engine/strings.h"
 #include "games/hearts/ai.h"
 
 namespace qd::hearts {
@@ -110,7 +109,7 @@ void Table::startFirstTrick() {
   }
   play(Sound::p_s8);
   global.playSound(Sound::p_s9, 2200ms);
-  messageBanner_->show(global.text.hearts_1 + capitals(holder.plate.name()));
+  messageBanner_->show(global.text.hearts_1 + announcedName(holder));
   showCard(holder, opener, fanOf(holder), 2400ms);
   after(3000ms, [this, &opener] { dropCard(opener); });
 }

@@ -1,7 +1,6 @@
 #include "games/nine/game_nine.h"
 
 #include "cards/shuffles.h"
-#include "engine/strings.h"
 #include "games/nine/ai.h"
 #include "games/nine/rules.h"
 
@@ -77,7 +76,7 @@ void Table::startPlay() {
   layOutHand(user());
 
   Seat& holder = holderOf(cardOf(kOpeningCard));
-  messageBanner_->show(holder.isUser() ? global.text.nine_3 : global.text.nine_4 + capitals(holder.plate.name()));
+  messageBanner_->show(holder.isUser() ? global.text.nine_3 : global.text.nine_4 + announcedName(holder));
   after(2000ms, [this, &holder] {
     messageBanner_->hide();
     startTurn(holder);

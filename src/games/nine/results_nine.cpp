@@ -3,14 +3,13 @@
 namespace qd::nine {
 namespace {
 
-constexpr double kNameRoom = 0.35;
 constexpr double kCoinColumn = 0.64;
 constexpr double kMarkColumn = 0.745;
 constexpr double kLabelColumn = 0.795;
 
 }  // namespace
 
-Results::Results(const Toolkit& toolkit) : ResultsOverlay(toolkit, "itogo_igri_h1_popup_drx_", kNameRoom) {
+Results::Results(const Toolkit& toolkit) : ResultsOverlay(toolkit, "itogo_igri_h1_popup_drx_") {
   for (const Row& row : rows()) addOutcome(row);
   addFootnote({global.text.nine_9}, global.text.nine_9);
   addGameButtons();
