@@ -34,8 +34,8 @@ enum class Sound {
   p_s10_1,   // a draw
   p_s13,     // a loss
   p_s14,     // a bust in Ochko
-  p_s15_21,  // a card drawn in Ochko
-  p_s15,     // a card laid in Well
+  p_s15_21,  // a card is revealed in Ochko
+  p_s15,     // a card turns up in Well's opening
   p_s16,     // coins go to Nine's bank
   p_s17,     // Nine's cheat is caught
 };

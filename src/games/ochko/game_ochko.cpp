@@ -17,6 +17,7 @@ constexpr PerLayout<std::array<FanShape, 4>> kFans{
     .pad = {{{4.2, 1, 1}, {6, 1, 1}, {5, 1, 1}, {5, 1, 1}}},
     .phone = {{{5.5, 0.9, 1.16}, {6, 0.95, 1}, {5, 0.95, 1}, {5.3, 0.95, 1}}},
 };
+constexpr PerLayout<> kSideHandReach{.pad = 72, .phone = 86};  // from the screen's edge
 
 bool byPoints(Face a, Face b) { return pointsOf(a) < pointsOf(b); }
 
@@ -43,7 +44,7 @@ Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.actsOn = Phase::
   createFourPlayers();
   players[2].plate.x = pick({.pad = 0.65, .phone = 0.6}) * global.sW;  // clear of the deck
   user().hand.order = byPoints;
-  yourTurnHint_ = &view.add<TwoLineBanner>(*this, global.text.ochko_4, global.text.ochko_5);
+  yourTurnHint_ = &addNotice(global.text.ochko_4, global.text.ochko_5);
   after(1500ms, [this] { dealOneEach(); });
 }
 
@@ -63,6 +64,13 @@ void Table::createStandButton() {
   btnEnough_->moveTo({global.sW - 0.6 * btnEnough_->width(), global.sH - 1.2 * btnEnough_->height()});
   btnEnough_->isVisible = false;
   actOnAnyPhase(*btnEnough_, [this] { stand(); });
+}
+
+// Hidden at first. It keeps clear of the hands at the sides.
+TwoLineBanner& Table::addNotice(const std::string& upper, const std::string& lower) {
+  auto& notice = view.add<TwoLineBanner>(*this, upper, lower);
+  shrinkToFit(notice, global.sW - 2 * pick(kSideHandReach));
+  return notice;
 }
 
 void Table::dealOneEach() {
@@ -190,7 +198,7 @@ void Table::showGameOverPrompt() {
     play(Sound::p_s4);
     showResults();
   });
-  view.add<TwoLineBanner>(*this, global.text.ochko_6, global.text.ochko_7).show();
+  addNotice(global.text.ochko_6, global.text.ochko_7).show();
 }
 
 }  // namespace qd::ochko

@@ -16,6 +16,7 @@ class Table : public DrossiksTable {
  private:
   void createDeck();
   void createStandButton();
+  TwoLineBanner& addNotice(const std::string& upper, const std::string& lower);
   void dealOneEach();
   void takeFromDeck(Seat& seat, Card& card, Duration delay);
 

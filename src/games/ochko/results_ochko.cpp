@@ -5,17 +5,21 @@
 namespace qd::ochko {
 namespace {
 
-constexpr double kNameRoom = 0.32;
-constexpr double kCoinColumn = 0.52;
-constexpr double kBadgeColumn = 0.72;
-constexpr double kCupColumn = 0.8;
-constexpr double kLabelColumn = 0.84;
-constexpr double kTallySize = 20.5;
+constexpr PerLayout<> kNameRoom{.pad = 0.27, .phone = 0.31};
+constexpr double kCoinColumn = 0.535;
+constexpr double kBadgeColumn = 0.745;
+constexpr double kCupColumn = 0.815;
+constexpr double kLabelColumn = 0.85;
+
+constexpr PerLayout<> kTallySize{.pad = 15, .phone = 20.5};
+constexpr PerLayout<> kPointsSize{.pad = 21, .phone = 28};
+constexpr double kPointsGap = 3;  // lest the points and the tally read as one number
 
 }  // namespace
 
 // Both ways out leave `res_data` alone: the next game counts on from its tallies.
-Results::Results(const Toolkit& toolkit) : ResultsOverlay(toolkit, "itogo_igri_h1_popup_drx_", kNameRoom) {
+Results::Results(const Toolkit& toolkit)
+    : ResultsOverlay(toolkit, "itogo_igri_h1_popup_drx_", toolkit.pick(kNameRoom)) {
   for (const Row& row : rows()) {
     addPoints(row);
     if (row.result.winner || row.result.ni4) addOutcome(row);
@@ -27,8 +31,9 @@ Results::Results(const Toolkit& toolkit) : ResultsOverlay(toolkit, "itogo_igri_h
 void Results::addPoints(const Row& row) {
   const SeatResult& result = row.result;
   const Totals texts =
-      addTotals(row, kBadgeColumn, result.wins, kTallySize, std::to_string(result.points), global.px100);
+      addTotals(row, kBadgeColumn, result.wins, pick(kTallySize), std::to_string(result.points), pick(kPointsSize));
   texts.total.color = kGold;
+  texts.round.x -= kPointsGap;
   if (isBust(result.points)) texts.round.color = kWarningRed;
 }
 

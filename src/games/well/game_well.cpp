@@ -11,6 +11,8 @@ namespace {
 constexpr double kHandCardScale = 0.9;
 constexpr PerLayout<std::array<double, 4>> kFanSteps{.pad = {2.5, 3, 2.5, 3}, .phone = {3, 3, 2.6, 3.2}};
 constexpr PerLayout<std::array<double, 4>> kFanDepths{.pad = {0.98, 1, 1.05, 1}, .phone = {0.94, 1, 1.03, 1}};
+// With more cards than these the user's fan closes up, or its ends would leave the screen.
+constexpr std::size_t kWidestFan = 23;
 
 constexpr double kBulletGap = 6;      // before a name that has no leading blank
 constexpr double kRingRadius = 0.55;  // in card heights
@@ -113,7 +115,11 @@ void Table::turnUp(Card& card) const {
 }
 
 FanShape Table::fanOf(const Seat& seat) const {
-  return {.step = pick(kFanSteps).at(seat.index), .depth = pick(kFanDepths).at(seat.index), .scale = kHandCardScale};
+  double step = pick(kFanSteps).at(seat.index);
+  if (seat.isUser() && seat.hand.size() > kWidestFan) {
+    step *= (kWidestFan - 1) / static_cast<double>(seat.hand.size() - 1);
+  }
+  return {.step = step, .depth = pick(kFanDepths).at(seat.index), .scale = kHandCardScale};
 }
 
 void Table::setPlayerName() {
