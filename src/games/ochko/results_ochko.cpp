@@ -17,7 +17,6 @@ constexpr double kPointsGap = 3;  // lest the points and the tally read as one n
 
 }  // namespace
 
-// Both ways out leave `res_data` alone: the next game counts on from its tallies.
 Results::Results(const Toolkit& toolkit)
     : ResultsOverlay(toolkit, "itogo_igri_h1_popup_drx_", toolkit.pick(kNameRoom)) {
   for (const Row& row : rows()) {
@@ -25,7 +24,7 @@ Results::Results(const Toolkit& toolkit)
     if (row.result.winner || row.result.ni4) addOutcome(row);
   }
   addFootnote({global.text.ochko_12, global.text.ochko_14}, global.text.ochko_13);
-  addButtons([this] { leaveForMainMenu(); }, "prodoljit_popup_", [this] { leaveForNewGame(); });
+  addContinueButtons();
 }
 
 void Results::addPoints(const Row& row) {

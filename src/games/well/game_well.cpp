@@ -29,7 +29,7 @@ Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.actsOn = Phase::
   for (Seat& seat : players) seat.hand.order = bySuitThenValue;
 
   shuffleByReinsertion(wellCards_, engine().reseed());
-  for (Card* card : wellCards_) card->toFront();
+  stackUp(wellCards_, 1);
 
   drawBanner_ = &view.add<Banner>(*this, global.text.well_3);
   drawBanner_->moveTo(pileCentre_);

@@ -5,7 +5,7 @@
 namespace qd::well {
 namespace {
 
-constexpr double kCardScaleTaken = 0.8;
+constexpr double kCarriedScale = 0.8;
 constexpr double kTapSlack = 2;
 constexpr double kPileReach = 250;  // a hand card that is released this close to the pile is played
 constexpr Duration kTurnDelay = 500ms;
@@ -44,7 +44,7 @@ void Table::onCardTouch(Card& card, const Touch& touch) {
 
 void Table::onHandCardTouch(Card& card, const Touch& touch) {
   if (touch.phase == Phase::Began) {
-    carry.pickUp({&card}, touch, kCardScaleTaken);
+    carry.pickUp({&card}, touch, kCarriedScale);
   } else if (touch.isRelease() && carry.isLedBy(card)) {
     carry.release();
     if (distance(touch.position, touch.start) < kTapSlack || distance(card.position(), pileCentre_) < kPileReach) {
@@ -58,7 +58,7 @@ void Table::onHandCardTouch(Card& card, const Touch& touch) {
 // A card of the well cannot be put back: it is played wherever the finger leaves it.
 void Table::onWellCardTouch(Card& card, const Touch& touch) {
   if (touch.phase == Phase::Began) {
-    carry.grasp({&card}, touch, kCardScaleTaken);
+    carry.grasp({&card}, touch, kCarriedScale);
   } else if (touch.isRelease()) {
     carry.release();
     inputEnabled_ = false;

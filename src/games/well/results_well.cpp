@@ -14,7 +14,7 @@ Results::Results(const Toolkit& toolkit) : ResultsOverlay(toolkit, "itogo_igri_h
     if (row.result.winner) markWinner(row);
   }
   addFootnote({global.text.well_4, global.text.well_5}, global.text.well_7);
-  addButtons([this] { leaveForMainMenu(); }, "prodoljit_popup_", [this] { leaveForNewGame(); });
+  addContinueButtons();
 }
 
 void Results::markWinner(const Row& row) {

@@ -97,4 +97,8 @@ void ResultsOverlay::addGameButtons(Fade newGameFade) {
   addButtons(leave, "igrat_zanovo_popup_drx_", playAgain);
 }
 
+void ResultsOverlay::addContinueButtons() {
+  addButtons([this] { leaveForMainMenu(); }, "prodoljit_popup_", [this] { leaveForNewGame(); });
+}
+
 }  // namespace qd

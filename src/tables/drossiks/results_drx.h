@@ -62,6 +62,8 @@ class ResultsOverlay : public Overlay {
   void addRoundButtons();
   // After a game: to the main menu, or through it to a new game.
   void addGameButtons(Fade newGameFade = {});
+  // The same ways on for games that are played in a row: the results stay, for the next game to count on from.
+  void addContinueButtons();
 
  private:
   std::vector<Row> rows_;

@@ -20,7 +20,6 @@ const Card& playableCard(Harness& harness) {
   return *(hand.isEmpty() ? tableOf<Table>(harness).wellCards() : hand.getCards()).back();
 }
 
-// Any one will do, and its middle may be beyond the screen's edge.
 void playAnyCard(Harness& harness, Random& /*random*/) {
   if (!tableOf<Table>(harness).wellCards().empty()) harness.tap(handleOf(playableCard(harness)));
 }
