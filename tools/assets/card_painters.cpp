@@ -1,6 +1,7 @@
 // The faces and backs of both decks, laid out from the drawings in art/cards/.
 
 #include <map>
+#include <set>
 
 #include "assets/painters.h"
 
@@ -107,10 +108,16 @@ void paintPileIndex(Canvas& canvas, const Frame& frame) {
   constexpr double kStrip = 0.18;
   constexpr Point kCorner{3.2, 2.6};
   constexpr double kRankWidth = 12.6;
-  constexpr double kPipAcross = 23.2;  // Still in view in a waste that is fanned sideways.
+  constexpr double kPipAcross = 23.2;
   const double height = kStrip * frame.size.height - kCorner.y;
   const Rect rank{kCorner.x, kCorner.y, kRankWidth, height};
   paintIndex(canvas, frame, rank, {kPipAcross, rank.centre().y}, 1.06 * height);
+
+  // A waste fanned sideways shows only the left third. Where no pip of the pattern lies there, a small one stands in.
+  constexpr double kSmallPipSize = 8.6;
+  static const std::set<std::string> ranksWithSidePips{"4", "5", "6", "7", "8", "9", "10"};
+  if (frame.edition != Edition::Phone && ranksWithSidePips.contains(frame.option("rank"))) return;
+  paintPip(canvas, suitOf(frame).name, {rank.centre().x, frame.size.height * 0.295}, kSmallPipSize);
 }
 
 // Rank over suit, in the strip that a hand leaves uncovered, and again upside down in the opposite corner.
