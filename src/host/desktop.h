@@ -21,6 +21,7 @@ class Desktop {
   explicit Desktop(const Options& options);
 
   Ports ports();
+  const Window& window() const { return window_; }
   std::optional<Notification> takeLaunchNotification() { return notifications_.takeDue(); }
 
   // Until the user closes the window.

@@ -13,6 +13,7 @@ constexpr Duration kLongestSleep = 2s;
 
 void EventLoop::run() {
   drawIfChanged();
+  engine_.log("[host] first frame shown");
   clock_ = Clock::now();
   while (isOpen_) {
     sleep(drawIfChanged());

@@ -53,7 +53,7 @@ Window::Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts)
     : video_(kind), window_(createWindow(kind, device)), renderer_(*window_, fonts) {}
 
 void Window::show(const DrawList& list) {
-  if (!std::exchange(isShown_, true)) SDL_ShowWindow(window_.get());
+  if (framesShown_++ == 0) SDL_ShowWindow(window_.get());
   renderer_.draw(list);
   renderer_.present();
 }

@@ -20,6 +20,7 @@ class Window {
 
   // The window appears with its first frame.
   void show(const DrawList& list);
+  std::size_t framesShown() const { return framesShown_; }
 
   // Writes the frame as a PNG file instead. Throws std::runtime_error when it cannot.
   void capture(const DrawList& list, const std::filesystem::path& file);
@@ -43,7 +44,7 @@ class Window {
   Video video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;
   SdlRenderer renderer_;
-  bool isShown_ = false;
+  std::size_t framesShown_ = 0;
 };
 
 }  // namespace qd

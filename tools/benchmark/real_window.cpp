@@ -1,0 +1,174 @@
+#include "benchmark/real_window.h"
+
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "app/app.h"
+#include "benchmark/process.h"
+#include "core/game_types.h"
+#include "core/scene_names.h"
+#include "host/desktop.h"
+#include "host/devices.h"
+#include "support/temp_folder.h"
+
+namespace qd {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStarts = 9;
+constexpr Duration kSplashTime = 9s;
+constexpr Duration kSettleTime = 12s;  // a deal ends, and the sound device closes
+constexpr Duration kSampleTime = 10s;
+constexpr Duration kPointerInterval = 8ms;
+constexpr int kGamesEntered = 200;
+
+// In milliseconds; negative if no frame came.
+double timeToFirstFrame(const std::filesystem::path& dataDir) {
+  const std::string app = std::filesystem::read_symlink("/proc/self/exe").replace_filename("quellmars");
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) return -1;
+  const Clock::time_point start = Clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(ends[1], STDERR_FILENO);
+    execl(app.c_str(), app.c_str(), "--device", kDefaultDevice, "--data-dir", dataDir.c_str(), nullptr);
+    _exit(1);
+  }
+
+  close(ends[1]);
+  std::string log;
+  const auto hasFrame = [&log] { return log.ends_with("first frame shown"); };
+  for (char next = 0; !hasFrame() && read(ends[0], &next, 1) == 1;) log += next;
+  const std::chrono::duration<double, std::milli> time = Clock::now() - start;
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(ends[0]);
+  return hasFrame() ? time.count() : -1;
+}
+
+Figures medianStart() {
+  const TempFolder folder;
+  Figures times(kStarts);
+  std::ranges::generate(times, [&] { return timeToFirstFrame(folder.path()); });
+  std::ranges::sort(times);
+  return times.front() < 0 ? Figures{} : Figures{times[kStarts / 2]};
+}
+
+Figures emptyWindowMemory() {
+  TtfFonts fonts;
+  Window window(Window::Kind::Desktop, describeDevice(kDefaultDevice, "en", ""), fonts);
+  window.show({.size = {480, 360}});
+  return {residentMiB()};
+}
+
+// The app in its own event loop, past the splash and steered by timers.
+class LiveApp {
+ public:
+  LiveApp() { engine.advance(kSplashTime); }
+
+  void enter(std::string_view game) {
+    app_.global.game_type = game;
+    engine.scenes.goTo(scene::table(game));
+  }
+
+  // Runs the loop, and answers the frames drawn in that time and the share of a core used, in per cent.
+  Figures runFor(Duration time) {
+    const std::size_t frames = desktop_.window().framesShown();
+    const auto used = processorTime();
+    const Clock::time_point start = Clock::now();
+    Figures figures;
+    engine.timeline.after(engine, time, [&] {
+      // A loop begins by drawing once.
+      figures = {static_cast<double>(desktop_.window().framesShown() - frames - 1),
+                 100 * (processorTime() - used) / (Clock::now() - start)};
+      SDL_Event quit{.type = SDL_QUIT};
+      SDL_PushEvent(&quit);
+    });
+    desktop_.run(engine);
+    engine.resume();
+    return figures;
+  }
+
+  // Carries the card at this place round in a circle, for as long as the loop runs.
+  void drag(Point grip) {
+    engine.touch(Phase::Began, grip);
+    circle();
+  }
+
+ private:
+  void circle() {
+    const double angle = std::chrono::duration<double>(engine.timeline.now()).count() * 3;
+    engine.stage.touch(Phase::Moved, app_.global.centre() + Point{std::cos(angle), std::sin(angle)} * 100);
+    engine.timeline.after(engine, kPointerInterval, [this] { circle(); });
+  }
+
+  TempFolder folder_;
+  Desktop desktop_{{.device = kDefaultDevice, .locale = "en", .dataDir = folder_.path()}};
+  App app_{desktop_.ports(), {}};
+
+ public:
+  Engine& engine = app_.engine;
+};
+
+Figures restAndDrag() {
+  LiveApp app;
+  app.runFor(kSettleTime);
+  const Figures menu = app.runFor(kSampleTime);
+  app.enter("kosynka");
+  app.runFor(kSettleTime);
+  const Figures table = app.runFor(kSampleTime);
+  const double memory = residentMiB();
+  app.drag({61, 154});  // the first pile's card
+  const Figures drag = app.runFor(kSampleTime);
+  return {menu[0] + table[0], menu[1], table[1], memory, drag[1], drag[0] / (kSampleTime / 1s)};
+}
+
+Figures growth() {
+  LiveApp app;
+  const auto enterAndLeave = [&app](int count) {
+    for (int visit = 0; visit < count; ++visit) {
+      const auto& column = visit % 2 == 0 ? quellmars_games : drossiks_games;
+      app.enter(column.at(static_cast<std::size_t>(visit / 2) % column.size()).g);
+      app.engine.advance(kSettleTime);
+      app.runFor(0ms);
+      app.engine.scenes.goTo(scene::kMainMenu);
+      app.runFor(0ms);
+    }
+  };
+  enterAndLeave(48);  // by then every sheet has been loaded
+  const double before = residentMiB();
+  enterAndLeave(kGamesEntered);
+  return {residentMiB() - before};
+}
+
+void print(std::string_view figure, double value, std::string_view unit, std::string_view target) {
+  fmt::print("{:<58}{:>8.2f} {:<7}{}\n", figure, value, unit, target);
+}
+
+}  // namespace
+
+bool reportRealWindow() {
+  const Figures start = medianStart();
+  const Figures empty = inFreshProcess(emptyWindowMemory);
+  const Figures live = inFreshProcess(restAndDrag);
+  const Figures grown = inFreshProcess(growth);
+  if (start.empty() || empty.empty() || live.empty() || grown.empty()) {
+    fmt::print(stderr, "the app could not be run in a window\n");
+    return false;
+  }
+  print("from exec to the first frame (median)", start[0], "ms", "target 230");
+  print("frames drawn while nothing changes", live[0], "", "target 0");
+  print("processor at rest on the menu", live[1], "%", "target 0.5");
+  print("processor at rest on a dealt table", live[2], "%", "target 0.5");
+  print("memory on a dealt table, beyond an empty window", live[3] - empty[0], "MiB", "target 100");
+  print(fmt::format("growth after {} games entered and left", kGamesEntered), grown[0], "MiB", "target 1");
+  print("processor while a card is dragged", live[4], "%", fmt::format("at {:.0f} frames a second", live[5]));
+  return true;
+}
+
+}  // namespace qd

@@ -1,0 +1,99 @@
+// The timed pieces, on the harness's virtual clock. Each one's target is in its label.
+#include <benchmark/benchmark.h>
+
+#include "core/game_types.h"
+#include "games/durak/game_durak.h"
+#include "host/window.h"
+#include "support/spider_win.h"
+
+namespace qd {
+namespace {
+
+constexpr Duration kFrameTime = 16ms;
+constexpr Duration kCascadeDelay = 1800ms;
+constexpr int kCascadeFrames = (104 * 20ms + 500ms) / kFrameTime;
+
+void startCascade(Harness& app) {
+  app.waitForMenu();
+  winSpider(app);
+  app.wait(kCascadeDelay);
+}
+
+void cascadeOwnWork(benchmark::State& state) {
+  Harness app;
+  startCascade(app);
+  DrawList list;
+  for ([[maybe_unused]] auto frame : state) {
+    app.engine().advance(kFrameTime);
+    app.engine().stage.paint(list);
+  }
+  state.SetLabel("target 0.3 ms");
+}
+BENCHMARK(cascadeOwnWork)->Iterations(kCascadeFrames)->Unit(benchmark::kMillisecond);
+
+void cascadeWholeFrame(benchmark::State& state) {
+  Harness app;
+  startCascade(app);
+  TtfFonts fonts;
+  Window window(Window::Kind::Desktop, app.engine().ports.device, fonts);
+  DrawList list;
+  const auto drawFrame = [&] {
+    app.engine().stage.paint(list);
+    window.show(list);
+  };
+  drawFrame();  // decodes the pictures
+  for ([[maybe_unused]] auto frame : state) {
+    app.engine().advance(kFrameTime);
+    drawFrame();
+  }
+  state.SetLabel("target 16 ms");
+}
+BENCHMARK(cascadeWholeFrame)->Iterations(kCascadeFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Each round also takes down the table before.
+void buildTable(benchmark::State& state) {
+  const auto number = static_cast<std::size_t>(state.range());
+  const std::string_view game = (number < quellmars_games.size() ? quellmars_games : drossiks_games).at(number % 6).g;
+  Harness app;
+  app.waitForMenu();
+  app.global().game_type = game;
+  const auto build = [&] {
+    app.engine().scenes.goTo(scene::table(game));
+    app.wait(0ms);
+    app.engine().scenes.sweep();
+    app.engine().stage.sweep();
+    app.log.clear();
+  };
+  build();  // loads the card sheets
+  for ([[maybe_unused]] auto round : state) build();
+  state.SetLabel(fmt::format("{}, target 5 ms", game));
+}
+BENCHMARK(buildTable)->DenseRange(0, 11)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The user leads any card, and otherwise presses whichever button is shown.
+void playDurakMove(Harness& app) {
+  for (const SeenItem& item : app.look()) {
+    if (item.frame.ends_with("_btn_pad") || item.frame == "end_pad") app.tap(item.centre);
+  }
+  const Cards& hand = tableOf<durak::Table>(app).seats().front().hand.getCards();
+  if (!hand.empty()) app.tap(handleOf(*hand.front()));
+}
+
+void fourSeatDurak(benchmark::State& state) {
+  Harness app;
+  app.global().saves.addCoins(1'000'000);
+  app.global().saves.data().rated = true;
+  app.waitForMenu();
+  for ([[maybe_unused]] auto game : state) {
+    enterGame(app, {"durak", {"4_igroka_popup_drx_", "podkidnoy_popup_"}});
+    for (; app.overlay().empty(); app.wait(5s)) playDurakMove(app);
+    app.wait(fade_time.time);
+    app.tapOn("viyti_popup_drx_");
+    app.log.clear();
+  }
+  state.SetLabel("target 20 ms");
+}
+BENCHMARK(fourSeatDurak)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qd
