@@ -28,7 +28,7 @@ void Carry::grasp(std::vector<Card*> cards, const Touch& touch, double scale) {
 void Carry::follow(const Touch& touch) {
   const Point place = touch.position - grip_;
   const double step = place.x - cards_.front()->x;
-  for (int rank = 1; Card * card : cards_) {
+  for (int rank = 1; auto* card : cards_) {
     card->moveTo(place + Point{0, rank == 1 ? 0 : rank * kHangingStep});
     card->rotation = std::abs(step) > kSteadyStep ? step * kTiltPerUnit : 0;
     card->setScale(scale_);

@@ -21,20 +21,14 @@ void MainMenu::didShow() {
 }
 
 void MainMenu::addScenery() {
-  // Flush with the screen's edge or corner that the anchor names.
-  const auto addFlush = [this](std::string_view frame, Point anchor) -> Image& {
-    Image& image = addImage(view, frame, {anchor.x * global.sW, anchor.y * global.sH});
-    image.anchor = anchor;
-    return image;
-  };
   addPicture(view, "bg_home_bg_small.jpg", kFullScreenPicture);
-  Image& plate = addFlush("home_dark_bg_", {0.5, 1});
+  Image& plate = addFlush(view, "home_dark_bg_", {0.5, 1});
   plate.y += 0.01 * plate.height();
-  addFlush("home_h1_", {0.5, 0});
-  addFlush("bg_home_lb", {0, 1});
-  addFlush("bg_home_rb", {1, 1});
-  addFlush("bg_home_rt", {1, 0});
-  addFlush("bg_home_lt", {0, 0});
+  addFlush(view, "home_h1_", {0.5, 0});
+  addFlush(view, "bg_home_lb", {0, 1});
+  addFlush(view, "bg_home_rb", {1, 1});
+  addFlush(view, "bg_home_rt", {1, 0});
+  addFlush(view, "bg_home_lt", {0, 0});
 }
 
 void MainMenu::addBottomBar(FreeCoinsTick& tick) {

@@ -28,7 +28,7 @@ RateApp::RateApp(const Toolkit& toolkit) : Overlay(toolkit) {
 void RateApp::showQuestion() {
   addImage(page_, "chtovidumaete_h2_popup_", onBand(-0.3));
   addStars(kStars, 0);
-  for (int count = 1; StateButton * star : stars_) makeButton(*star, [this, count = count++] { choose(count); });
+  for (int count = 1; auto* star : stars_) makeButton(*star, [this, count = count++] { choose(count); });
   addImage(page_, "postavte_h3_popup_", onBand(0.3));
 
   actOn(addSheetButton(page_, "ocenit_popup_", mainButtonPlace()), Phase::Ended, [this] {
@@ -68,7 +68,7 @@ void RateApp::addStars(int count, double down) {
 
 void RateApp::choose(int count) {
   chosen_ = count;
-  for (int number = 1; StateButton * star : stars_) star->setActive(number++ <= count);
+  for (int number = 1; auto* star : stars_) star->setActive(number++ <= count);
 }
 
 void RateApp::goToStore() {

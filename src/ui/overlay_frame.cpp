@@ -21,7 +21,7 @@ void Overlay::addSmallPrint(std::initializer_list<std::string> lines, double fon
   double y = top + fontSize;
   for (const std::string& line : lines) {
     Text& text = addText(view, line, plainText(fontSize), {global.centerX, y});
-    shrinkToFit(text, 0.9 * contentWidth());
+    text.shrinkToWidth(0.9 * contentWidth());
     y += text.height();
   }
 }

@@ -44,9 +44,6 @@ class Toolkit {
   Duration now() const { return engine().timeline.now(); }
 };
 
-// Scales a node down, if it is wider than this.
-inline void shrinkToFit(Node& node, double width) { node.setScale(width / std::max(width, node.width())); }
-
 // The usual styles: cream, in the plain and in the decorative font.
 inline TextStyle plainText(double size, Color color = kCream) { return {.font = {Philosopher, size}, .color = color}; }
 inline TextStyle fancyText(double size, Color color = kCream) { return {.font = {Sladkoeshka, size}, .color = color}; }

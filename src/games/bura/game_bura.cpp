@@ -109,7 +109,7 @@ void Table::gatherCards(Cards drawn) {
     });
   }
   after(750ms, [this] {
-    for (int count = 1; Card * card : deckCards_) {
+    for (int count = 1; auto* card : deckCards_) {
       sendToDeck(*card, count * 10ms, [this, card, isHeard = count % 2 == 0] {
         card->toFront();
         if (isHeard) play(Sound::p_s7_1);

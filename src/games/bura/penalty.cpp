@@ -37,7 +37,7 @@ void Penalty::addRows() {
   // The margin follows the screen, so where a phone shows the tablet's board it must be held on that board.
   const double left = std::max(pick({.pad = 80, .phone = 50}), global.centerX - 0.44 * contentWidth());
   rows.moveTo({left, onBoard(0, -0.23).y});
-  shrinkToFit(rows, global.centerX + 0.44 * contentWidth() - left);
+  rows.shrinkToWidth(global.centerX + 0.44 * contentWidth() - left);
 }
 
 }  // namespace qd::bura

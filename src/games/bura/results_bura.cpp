@@ -48,7 +48,7 @@ void Standings::addPenaltyLink() {
   makeButton(touchArea, [this] { openAndComeBack(kPenalty); });
 
   line.moveTo({global.centerX, rowsBottom() + size});
-  shrinkToFit(line, 0.9 * contentWidth());
+  line.shrinkToWidth(0.9 * contentWidth());
 }
 
 RoundResults::RoundResults(const Toolkit& toolkit) : Standings(toolkit, "itogi_raunda_") {

@@ -45,7 +45,7 @@ void ScoreList::addRow(std::string name, bool isOut) {
 void ScoreList::setName(std::size_t seat, std::string name) {
   const Row& row = rows_.at(seat);
   row.name->setText(std::move(name));
-  shrinkToFit(*row.name, scoreX_ - kColumnGap);
+  row.name->shrinkToWidth(scoreX_ - kColumnGap);
 }
 
 void ScoreList::addBribe(std::size_t seat, int points) {
@@ -53,7 +53,7 @@ void ScoreList::addBribe(std::size_t seat, int points) {
   ++row.bribes;
   row.points += points;
   row.score->setText(fmt::format("{}/{}", row.bribes, row.points));
-  shrinkToFit(*row.score, scoreRoom_);
+  row.score->shrinkToWidth(scoreRoom_);
 }
 
 std::vector<int> ScoreList::points() const {

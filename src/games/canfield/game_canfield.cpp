@@ -48,7 +48,7 @@ void Table::dealCards() {
     reserve_.addCard(**next);
     dealCard(**next, step == kReserveCards, 100ms, step * kDealStagger);
   }
-  for (int step = 1; Column * column : columnsOf(PileType::Tableau)) {
+  for (int step = 1; auto* column : columnsOf(PileType::Tableau)) {
     column->addCard(**next);
     dealCard(**next++, true, 500ms, kTableauDelay + step++ * kDealStagger);
   }

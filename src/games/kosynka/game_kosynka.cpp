@@ -23,10 +23,10 @@ Table::Table(const Toolkit& toolkit) : StockTable(toolkit, {}, {}) {
 
 void Table::dealCards() {
   auto next = cards().begin();
-  for (int pile = 1; Column * column : columnsOf(PileType::Tableau)) {
+  for (int pile = 1; auto* column : columnsOf(PileType::Tableau)) {
     column->addCards({next, next + pile});
     next += pile;
-    for (int row = 1; QuellmarsCard * card : column->getCards()) {
+    for (int row = 1; auto* card : column->getCards()) {
       dealCard(*card, false, 500ms, dealStep(pile, row++) * kDealStagger);
     }
     after(kDealTime + pile++ * kDealStagger, [this, column] { openLastCard(*column, 300ms, Sound::s14); });

@@ -54,7 +54,7 @@ Point Grid::slotOf(Face card) const {
 
 void layOutRow(const Global& global, const Seat& seat, double topRoom) {
   const auto count = static_cast<double>(seat.hand.size());
-  for (double fromLast = count - 1; Card * card : seat.hand.getCards()) {
+  for (double fromLast = count - 1; auto* card : seat.hand.getCards()) {
     const RowPlace row = rowPlace(global, seat.side, card->size(), topRoom);
     const double step = std::min(kWidestStep, row.room / count);
     card->toFront();

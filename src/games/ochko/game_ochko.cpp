@@ -69,7 +69,7 @@ void Table::createStandButton() {
 // Hidden at first. It keeps clear of the hands at the sides.
 TwoLineBanner& Table::addNotice(const std::string& upper, const std::string& lower) {
   auto& notice = view.add<TwoLineBanner>(*this, upper, lower);
-  shrinkToFit(notice, global.sW - 2 * pick(kSideHandReach));
+  notice.shrinkToWidth(global.sW - 2 * pick(kSideHandReach));
   return notice;
 }
 

@@ -179,7 +179,7 @@ void Table::closeCards() {
   remember("close_cards", [this] { undoCloseCards(); });
   position_.turnOver();
   updateStockSlot();
-  for (int index = 0; QuellmarsCard * card : cardsOf(position_.stock)) {
+  for (int index = 0; auto* card : cardsOf(position_.stock)) {
     const auto start = [this, card] {
       card->close(kTurnTime);
       play(Sound::s6);

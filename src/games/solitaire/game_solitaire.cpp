@@ -46,7 +46,7 @@ Point Table::pilePlace(int pile, double down) const {
 
 void Table::dealCards() {
   auto next = cards().begin();
-  for (int pile = 1; Column * column : columnsOf(PileType::Tableau)) {
+  for (int pile = 1; auto* column : columnsOf(PileType::Tableau)) {
     const int count = pile <= kFreeCells ? 7 : 6;
     column->addCards({next, next + count});
     for (int row = 1; row <= count; ++row) dealCard(**next++, true, 500ms, dealStep(pile, row) * kDealStagger);

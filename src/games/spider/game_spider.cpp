@@ -51,9 +51,9 @@ void Table::dealCards() {
   const auto give = [&next](Column& column, std::size_t count) {
     while (count-- > 0) column.addCard(**next++);
   };
-  for (int pile = 1; Column * column : columnsOf(PileType::Tableau)) {
+  for (int pile = 1; auto* column : columnsOf(PileType::Tableau)) {
     give(*column, cardsDealtTo(static_cast<std::size_t>(pile - 1)));
-    for (int row = 1; QuellmarsCard * card : column->getCards()) {
+    for (int row = 1; auto* card : column->getCards()) {
       dealCard(*card, false, 500ms, dealStep(pile, row++) * kDealStep);
     }
     ++pile;
@@ -63,7 +63,7 @@ void Table::dealCards() {
 }
 
 void Table::finishDeal() {
-  for (int pile = 1; Column * column : columnsOf(PileType::Tableau)) {
+  for (int pile = 1; auto* column : columnsOf(PileType::Tableau)) {
     after(pile++ * kCardStagger, [this, column] { turnUp(*column, 300ms, Sound::s14); });
   }
   std::ranges::for_each(columnsOf(PileType::Stock), &Column::setCardsPositions);
@@ -100,7 +100,7 @@ void Table::dealDeck(Column& pile) {
 
   const QuellmarsCards dealt = pile.getCards();
   Duration delay = 0ms;
-  for (auto next = dealt.begin(); Column * column : tableau) {
+  for (auto next = dealt.begin(); auto* column : tableau) {
     QuellmarsCard* const card = *next++;
     column->addCard(*card);
     ++cardsToDeal_;
@@ -150,7 +150,7 @@ Undo::Revert Table::removeRun(Column& column, std::size_t kingIndex) {
   return [&column, run, kingIndex, uncovered, isUndone] {
     *isUndone = true;
     if (uncovered) uncovered->close(kTurnTime);
-    for (std::size_t index = kingIndex; QuellmarsCard * card : run) column.insertCard(*card, index++);
+    for (std::size_t index = kingIndex; auto* card : run) column.insertCard(*card, index++);
   };
 }
 

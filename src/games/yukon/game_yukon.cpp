@@ -39,7 +39,7 @@ Table::Table(const Toolkit& toolkit) : PileTable(toolkit, kStyle) {
 
 void Table::dealCards() {
   auto next = cards().begin();
-  for (std::size_t pile = 0; Column * column : columnsOf(PileType::Tableau)) {
+  for (std::size_t pile = 0; auto* column : columnsOf(PileType::Tableau)) {
     const std::vector<int>& steps = kDealSteps.at(pile++);
     const auto end = next + std::ssize(steps);
     column->addCards({next, end});

@@ -21,7 +21,7 @@ Banner::Banner(const Toolkit& toolkit, std::string text, const BannerStyle& styl
 
 void Banner::setText(std::string text) {
   txt_.setText(std::move(text));
-  shrinkToFit(txt_, widest_ - padding_);
+  txt_.shrinkToWidth(widest_ - padding_);
   rect_.resize({txt_.width() * txt_.xScale + padding_, 1.2 * txt_.height()});
 }
 

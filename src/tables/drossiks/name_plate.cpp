@@ -78,7 +78,7 @@ void BoardPlate::setLit(bool isLit) {
 void BoardPlate::placeName() {
   txt.moveTo(noactive_.position());
   txt.rotation = side_ == Side::Top ? 0 : turnOf(side_);
-  shrinkToFit(txt, kLongestName * std::max(noactive_.width(), noactive_.height()));
+  txt.shrinkToWidth(kLongestName * std::max(noactive_.width(), noactive_.height()));
 
   const double gap = side_ == Side::Bottom ? 0 : global_.pnameb / 2 + global_.name_offset;
   const Point beforeName{-txt.width() * txt.xScale / 2 - gap, global_.pnameb / 3 + 1};

@@ -104,7 +104,7 @@ void StakeOverlay::addAmount(Point left, double room, std::optional<Coins> amoun
   const double size = pick({.pad = global.oniPhone6Plus ? 7.5 : 10, .phone = 12.5});
   Text& small = addText(view, note, plainText(size), number.position() + Point{number.width() + kGap, 0.15 * size});
   small.anchor.x = 0;
-  shrinkToFit(small, std::max(size, left.x + room - kGap - small.x));
+  small.shrinkToWidth(std::max(size, left.x + room - kGap - small.x));
 }
 
 void StakeOverlay::addBalance(Point left) {
@@ -115,7 +115,7 @@ void StakeOverlay::addBalance(Point left) {
   Text& balance = addText(view, std::to_string(global.saves.data().coins), plainText(global.px65),
                           left + Point{1.4 * coin.width, 0});
   balance.anchor.x = 0;
-  shrinkToFit(balance, 2.8 * coin.width);
+  balance.shrinkToWidth(2.8 * coin.width);
 }
 
 }  // namespace qd

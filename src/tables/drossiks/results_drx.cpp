@@ -21,7 +21,7 @@ ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, d
     Text& name = addText(view, isUser ? global.saves.data().player_name : result.name,
                          fancyText(pick({.pad = 25, .phone = 35})), {global.centerX - width / 2 + kNameInset, y});
     name.anchor.x = 0;
-    shrinkToFit(name, nameRoom * width - kNameInset);
+    name.shrinkToWidth(nameRoom * width - kNameInset);
     band.resize({width, pick({.pad = 1.0, .phone = 0.95}) * name.height()});
     rows_.push_back({result, isUser, &band, &name});
     y += pick(rowStep) * name.height();
@@ -36,7 +36,7 @@ void ResultsOverlay::addCoins(const Row& row, double across, std::string amount,
 
   Text& name = *row.name;
   const double room = end.x - text.width() - kNameInset / 2 - name.x;
-  if (room < name.width() * name.xScale) shrinkToFit(name, room);
+  if (room < name.width() * name.xScale) name.shrinkToWidth(room);
 }
 
 void ResultsOverlay::addReward(const Row& row, double across, std::string_view coinFrame) {
@@ -49,7 +49,7 @@ ResultsOverlay::Totals ResultsOverlay::addTotals(const Row& row, double across, 
   const Totals texts{
       addText(view, std::to_string(total), fancyText(totalSize), badge.position()),
       addText(view, std::move(round), fancyText(roundSize), badge.position() - Point{0.6 * badge.width(), 0})};
-  shrinkToFit(texts.total, 0.8 * badge.width());
+  texts.total.shrinkToWidth(0.8 * badge.width());
   texts.round.anchor.x = 1;
   return texts;
 }
@@ -57,7 +57,7 @@ ResultsOverlay::Totals ResultsOverlay::addTotals(const Row& row, double across, 
 void ResultsOverlay::addLabel(const Row& row, double across, std::string text) {
   Text& label = addText(view, std::move(text), plainText(global.px40), row.at(across));
   label.anchor.x = 0;
-  shrinkToFit(label, row.at(0.99).x - label.x);
+  label.shrinkToWidth(row.at(0.99).x - label.x);
 }
 
 void ResultsOverlay::addFootnote(std::initializer_list<std::string> padLines, const std::string& phoneLine) {

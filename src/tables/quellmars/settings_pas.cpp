@@ -85,7 +85,7 @@ void SettingsPas::chooseBack(int number) {
 }
 
 void SettingsPas::markChosenBack() {
-  for (int number = 1; Image * preview : previews_) {
+  for (int number = 1; auto* preview : previews_) {
     preview->alpha = number++ == global.saves.data().rubaska_pas ? 1 : 0.5;
   }
 }

@@ -70,7 +70,7 @@ void StockTable::turnWasteOver() {
   const QuellmarsCards turned = waste_.getCards();
   std::vector<int> fanPlaces;
   invertOnto(waste_, stock_);
-  for (Duration delay = kTurnOverStagger; QuellmarsCard * card : turned) {
+  for (Duration delay = kTurnOverStagger; auto* card : turned) {
     fanPlaces.push_back(card->deck_ind);
     flyOver(*card, kTurnOverTime, delay, Sound::s6);
     latchedUntil_ = busyUntil_ = now() + delay + card->deck_ind * kTurnOverTime;
@@ -87,7 +87,7 @@ void StockTable::undoCloseOpenedCards() {
   invertOnto(stock_, waste_);
   QuellmarsCards returning = waste_.getCards();
   if (stockStyle_.returnsTopFirst) std::ranges::reverse(returning);
-  for (Duration delay = kReturnStagger; QuellmarsCard * card : returning) {
+  for (Duration delay = kReturnStagger; auto* card : returning) {
     flyOver(*card, kTurnOverTime, delay, stockStyle_.returnSound);
     delay += kReturnStagger;
   }
