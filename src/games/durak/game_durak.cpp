@@ -20,10 +20,14 @@ constexpr PerLayout<std::array<FanShape, 4>> kFans{
     .phone = {{{3.6, 0.93, 1.1}, {2.8, 0.99, 0.9}, {3, 0.99, 0.9}, {3, 0.99, 0.9}}},
 };
 
+// Beyond so many cards the user's fan grows no wider, or its ends would sink off the screen and under the buttons.
+constexpr std::size_t kWidestFan = 16;
+
 }  // namespace
 
 Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.playsMenuSound = true}) {
   deck_.cards = addCards(deckOf(kLowestValue, kAce), deck_.place());
+  btnMenu.toFront();  // an opponent's large hand reaches into its corner
   createPlayers();
 
   btnBito_ = &addActionButton("bito_btn_", [this] { onBito(); });
@@ -36,11 +40,8 @@ Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.playsMenuSound =
   infoBanner_ = &view.add<Banner>(*this, global.text.durak_9);
 
   shuffleCards(deck_.cards, engine().reseed());
-  for (Card* card : deck_.cards) {
-    card->toFront();
-    card->setScale(kCardScale);
-    card->rotation = deck_.angle();
-  }
+  stackUp(deck_.cards, kCardScale);
+  for (Card* card : deck_.cards) card->rotation = deck_.angle();
   deck_.refreshCounter();
   after(1500ms, [this] { dealCards(); });
 }
@@ -165,7 +166,13 @@ std::size_t Table::cardsOf(const Seat& seat) const {
   return seat.hand.size() + static_cast<std::size_t>(std::ranges::count(onTheirWay_, &seat, &Delivery::seat));
 }
 
-FanShape Table::fanOf(const Seat& seat) const { return pick(kFans).at(seat.index); }
+FanShape Table::fanOf(const Seat& seat) const {
+  FanShape fan = pick(kFans).at(seat.index);
+  if (seat.isUser() && seat.hand.size() > kWidestFan) {
+    fan.step *= (kWidestFan - 1) / static_cast<double>(seat.hand.size() - 1);
+  }
+  return fan;
+}
 
 void Table::layOutHand(const Seat& seat) const {
   const auto hideFace = [&seat](Card& card) {

@@ -71,7 +71,7 @@ class Table : public DrossiksTable {
   void endBout();
   void animateBito();
   void dealCardsTo6(Seat& nextAttackerFrom);
-  void deliver(Card& card, Seat& seat, Duration delay, bool withSound);
+  void deliver(Card& card, Seat& seat, Duration delay);
 
   // The user's input.
   void onCardTouch(Card& card, const Touch& touch) override;

@@ -18,6 +18,8 @@ Faces cardsIn(const CardGroup& group) {
   return group.beater ? Faces{group.attack, *group.beater} : Faces{group.attack};
 }
 
+Sound soundOfCardFor(const Seat& seat) { return seat.isUser() ? Sound::p_s7_2 : Sound::p_s7_1; }
+
 // A large table would rattle if each of its cards made a sound, so only every other group does.
 bool isHeard(std::size_t group, bool isLargeTable) { return !isLargeTable || group % 2 == 1; }
 
@@ -205,7 +207,8 @@ void Table::beru() {
   for (std::size_t group = 0; group < taken.groups.size(); ++group) {
     const Faces faces = cardsIn(taken.groups[group]);
     for (auto face = faces.rbegin(); face != faces.rend(); ++face) {
-      deliver(cardOf(*face), taker, delay += 10ms, isHeard(group, taken.cardCount() > 4));
+      deliver(cardOf(*face), taker, delay += 10ms);
+      if (isHeard(group, taken.cardCount() > 4)) global.playSound(soundOfCardFor(taker), delay + 1ms);
     }
   }
   if (markWinners()) {
@@ -261,7 +264,8 @@ void Table::dealCardsTo6(Seat& nextAttackerFrom) {
     Seat& seat = players[(turnOwner_->index + offset) % players.size()];
     if (playerAt(seat).winner_order != 0 || seat.hand.size() >= kHandSize) continue;
     for (Duration delay = seatDelay; cardsOf(seat) < kHandSize && !deck_.cards.empty(); ++dealt) {
-      deliver(deck_.takeFirst(), seat, delay += 100ms, true);
+      deliver(deck_.takeFirst(), seat, delay += 100ms);
+      global.playSound(soundOfCardFor(seat), delay);
     }
     seatDelay += 300ms;
   }
@@ -274,16 +278,15 @@ void Table::dealCardsTo6(Seat& nextAttackerFrom) {
   after(dealt * 400ms + 1000ms, [this, &nextAttackerFrom] { startBout(firstPlayingFrom(nextAttackerFrom)); });
 }
 
-void Table::deliver(Card& card, Seat& seat, Duration delay, bool withSound) {
+void Table::deliver(Card& card, Seat& seat, Duration delay) {
   onTheirWay_.push_back({&card, &seat});
-  after(delay, [this, &card, &seat, withSound] {
+  after(delay, [this, &card, &seat] {
     std::erase_if(onTheirWay_, [&card](const Delivery& delivery) { return delivery.card == &card; });
     seat.hand.addCard(card);
     if (seat.isUser()) card.open(200ms);
-    if (withSound) play(seat.isUser() ? Sound::p_s7_2 : Sound::p_s7_1);
-    layOutHand(seat);
     deck_.refreshCounter();
   });
+  after(delay + 1ms, [this, &seat] { layOutHand(seat); });
 }
 
 // Never in the first bout of a game.

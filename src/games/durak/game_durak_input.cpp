@@ -22,7 +22,8 @@ void Table::endUserTurn() {
 
 void Table::onCardTouch(Card& card, const Touch& touch) {
   if (touch.phase == Phase::Began && playerCanAct_ && user().hand.holds(card)) {
-    carry.pickUp({&card}, touch, kCardScaleTaken);
+    carry.grasp({&card}, touch, kCardScaleTaken);
+    card.setScale(kCardScaleTaken);
   } else if (touch.isRelease() && carry.isLedBy(card)) {
     carry.release();
     const bool isLaid = turnState_ == TurnState::otvet ? tryDefence(card) : tryAttack(card.face);

@@ -41,7 +41,7 @@ void defend(Harness& harness, Random& random) {
   const auto beater =
       std::ranges::find_if(hand, [&](Card* card) { return beats(card->face, attacks[0], table.trump()); });
   if (beater == hand.end()) return;
-  dragCard(harness, **beater, (*std::ranges::find(table.cards(), attacks[0], &Card::face))->position());
+  dragCard(harness, **beater, table.cardOf(attacks[0]).position());
 }
 
 DrossiksScript scriptFor(const Variant& variant) {
@@ -68,6 +68,37 @@ TEST_P(DurakGames, ArePlayedToTheEnd) { playDrossiksGames(scriptFor(GetParam()),
 
 INSTANTIATE_TEST_SUITE_P(, DurakGames, testing::ValuesIn(allVariants()),
                          [](const auto& one) { return one.param.name(); });
+
+// Leads its first card and takes every attack, until the game is over or the user is to defend with so many cards.
+bool hoard(Harness& harness, std::size_t count) {
+  const Hand& hand = tableOf<Table>(harness).seats().front().hand;
+  while (harness.overlay().empty()) {
+    harness.wait(1s);
+    if (harness.find("beru_btn_") && hand.size() >= count) return true;
+    for (const char* button : {"beru_btn_", "bito_btn_", "dostatochno_btn_"}) {
+      if (harness.find(button)) harness.tapOn(button);
+    }
+    if (!hand.isEmpty()) harness.tap(handleOf(*hand.getCards().front()));
+  }
+  return false;
+}
+
+TEST(DurakHand, StaysInReachWhenItIsVeryLarge) {
+  for (const char* device : {"tablet", "phone-small", "phone-plus"}) {
+    Harness harness({.device = device});
+    harness.waitForMenu();
+    enterGame(harness, allVariants().front());
+    ASSERT_TRUE(hoard(harness, 26)) << device;
+
+    const SeenItem button = *harness.find("beru_btn_");
+    const Box screen{0, 0, harness.global().sW, harness.global().sH};
+    for (const Card* card : tableOf<Table>(harness).seats().front().hand.getCards()) {
+      const Point rank = handleOf(*card) + Point{0, 8};
+      EXPECT_TRUE(screen.contains(rank)) << device << ' ' << card->face;
+      EXPECT_FALSE(Box::around(button.centre, button.size).contains(rank)) << device << ' ' << card->face;
+    }
+  }
+}
 
 class Durak : public testing::Test {
  protected:
