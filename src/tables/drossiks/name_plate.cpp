@@ -80,7 +80,8 @@ void BoardPlate::placeName() {
   txt.rotation = side_ == Side::Top ? 0 : turnOf(side_);
   txt.shrinkToWidth(kLongestName * std::max(noactive_.width(), noactive_.height()));
 
-  const double gap = side_ == Side::Bottom ? 0 : global_.pnameb / 2 + global_.name_offset;
+  double gap = side_ == Side::Bottom ? 0 : global_.pnameb / 2 + global_.name_offset;
+  if (side_ == Side::Right) gap += 1;
   const Point beforeName{-txt.width() * txt.xScale / 2 - gap, global_.pnameb / 3 + 1};
   bullet.moveTo(Transform::of(txt.position(), txt.rotation, 1, 1)(beforeName));
 }

@@ -3,15 +3,17 @@
 namespace qd {
 namespace {
 
-// Strips fill the gap between two corners, starting under the first. `along` is one step right or down.
+// Strips fill the gap between two corners. `along` is one step right or down.
 void addStrips(const Toolkit& toolkit, Group& parent, std::string_view frame, Point side, Point along) {
   const auto extent = [along](Size size) { return along.x * size.width + along.y * size.height; };
   const double corner = extent(toolkit.images.frameSize("tl_uzor_drossik_bg"));
   const double strip = extent(toolkit.images.frameSize(frame));
   const double gap = extent({toolkit.global.sW, toolkit.global.sH}) - 2 * corner;
-  for (int index = 0; index <= std::lround(gap / strip) + 1; ++index) {
+  for (int index = 1; index <= std::lround(gap / strip) + 1; ++index) {
     Image& image = toolkit.addFlush(parent, frame, side);
     image.moveTo(image.position() + along * (corner + (index - 0.5) * strip));
+    // The first stands half a strip off its corner, and is stretched to meet it.
+    if (index == 1) image.resize({(1 + along.x) * image.width(), (1 + along.y) * image.height()});
   }
 }
 
