@@ -58,7 +58,7 @@ RoundResults::RoundResults(const Toolkit& toolkit) : Standings(toolkit, "itogi_r
   addRoundButtons();
 }
 
-Results::Results(const Toolkit& toolkit) : Standings(toolkit, "itogi_turnira_h1_popup_drx_") {
+Results::Results(const Toolkit& toolkit) : Standings(toolkit, kTournamentTitle) {
   for (const Row& row : rows()) {
     if (!row.result.winner) continue;
     addReward(row, kCoinColumn);

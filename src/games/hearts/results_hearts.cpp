@@ -43,7 +43,7 @@ RoundResults::RoundResults(const Toolkit& toolkit)
 }
 
 Results::Results(const Toolkit& toolkit)
-    : ScoreSheet(toolkit, "itogi_turnira_h1_popup_drx_", kGameNameRoom, {.pad = 1, .phone = 1.05}) {
+    : ScoreSheet(toolkit, kTournamentTitle, kGameNameRoom, {.pad = 1, .phone = 1.05}) {
   for (const Row& row : rows()) {
     if (row.result.winner || row.result.ni4) addReward(row, kCoinColumn, "coin_drx_small_");
     if (!row.result.winner) continue;

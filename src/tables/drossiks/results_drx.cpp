@@ -5,15 +5,18 @@ namespace {
 
 constexpr double kBoardGrowth = 2;
 constexpr double kNameInset = 8;
+constexpr double kHeadingPull = 0.15;  // how far the columns move for each unit of the heading's width
 
 }  // namespace
 
 ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, double nameRoom, PerLayout<> rowStep)
     : Overlay(toolkit, kBoardGrowth) {
   global.setPlayerName = {};
-  addCentred(title, -0.38);
+  const Image& heading = addCentred(title, -0.38);
 
   const double width = 0.88 * contentWidth();
+  // The columns stand further right under a wider heading. A tournament's rows are too full to move.
+  const double shift = title == kTournamentTitle ? 0 : kHeadingPull * (heading.width() - 0.55 * width);
   double y = onBoard(0, -0.22).y;
   for (const SeatResult& result : global.res_data) {
     const bool isUser = rows_.empty();
@@ -22,8 +25,8 @@ ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, d
                          fancyText(pick({.pad = 25, .phone = 35})), {global.centerX - width / 2 + kNameInset, y});
     name.anchor.x = 0;
     name.shrinkToWidth(nameRoom * width - kNameInset);
-    band.resize({width, pick({.pad = 1.0, .phone = 0.95}) * name.height()});
-    rows_.push_back({result, isUser, &band, &name});
+    band.resize({width, pick({.pad = 1.03, .phone = 0.95}) * name.height()});
+    rows_.push_back({result, isUser, &band, &name, shift});
     y += pick(rowStep) * name.height();
   }
 }
@@ -57,7 +60,7 @@ ResultsOverlay::Totals ResultsOverlay::addTotals(const Row& row, double across, 
 void ResultsOverlay::addLabel(const Row& row, double across, std::string text) {
   Text& label = addText(view, std::move(text), plainText(global.px40), row.at(across));
   label.anchor.x = 0;
-  label.shrinkToWidth(row.at(0.99).x - label.x);
+  label.shrinkToWidth(row.band->x + 0.49 * row.band->width() - label.x);
 }
 
 void ResultsOverlay::addFootnote(std::initializer_list<std::string> padLines, const std::string& phoneLine) {

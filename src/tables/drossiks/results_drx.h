@@ -17,6 +17,7 @@ class ResultsOverlay : public Overlay {
   bool canBeInterrupted() const override { return false; }
 
  protected:
+  static constexpr std::string_view kTournamentTitle = "itogi_turnira_h1_popup_drx_";
   static constexpr PerLayout<> kUsualRowStep{.pad = 1.08, .phone = 1};
 
   struct Row {
@@ -24,8 +25,9 @@ class ResultsOverlay : public Overlay {
     bool isUser;
     Rect* band;
     Text* name;
+    double shift;  // of all its columns
 
-    Point at(double across) const { return {band->x + (across - 0.5) * band->width(), band->y}; }
+    Point at(double across) const { return {band->x + shift + (across - 0.5) * band->width(), band->y}; }
   };
 
   // Draws the title, and each seat's name on its band; the name takes up to `nameRoom` of it. The rows stand `rowStep`
@@ -57,7 +59,6 @@ class ResultsOverlay : public Overlay {
   // Under the rows: in several lines on tablets, in one on phones.
   void addFootnote(std::initializer_list<std::string> padLines, const std::string& phoneLine);
 
-  void addButtons(Action onExit, std::string_view continueFrame, Action onContinue);
   // Between two rounds: leaving has to be confirmed, and going on builds the table afresh.
   void addRoundButtons();
   // After a game: to the main menu, or through it to a new game.
@@ -66,6 +67,8 @@ class ResultsOverlay : public Overlay {
   void addContinueButtons();
 
  private:
+  void addButtons(Action onExit, std::string_view continueFrame, Action onContinue);
+
   std::vector<Row> rows_;
 };
 
