@@ -36,9 +36,10 @@ Table::Table(const Toolkit& toolkit)
       discardPile_(
           addImage(slotLayer(), "home_slot_bg_pas_", {global.sW - 1.2 * cardSize().width, cardSize().height})) {
   updateStockSlot();
-  actOn(stockSlot_, Phase::Began, [this] {
-    if (!paused() && position_.stock.empty()) closeCards();
-  });
+  const auto turnOver = [this](const Touch&) {
+    if (position_.stock.empty()) closeCards();
+  };
+  listen(stockSlot_, {.onPress = turnOver});
   addCards(solitaireDeck(), stockPlace());
 }
 
@@ -88,21 +89,23 @@ void Table::dealCards() {
 }
 
 void Table::onCardPressed(QuellmarsCard& card, const Touch& touch) {
-  if (position_.isInStock(card.face)) {
-    if (!card.isOpen()) openCard();
-  } else if (std::ranges::count(position_.playableCards(), card.face) > 0 && !isBeingDrawn(card)) {
+  just_opened_ = position_.isInStock(card.face) && !card.isOpen();
+  if (just_opened_) {
+    openCard();
+  } else if (holds(position_.playableCards(), card.face) && !isBeingDrawn(card)) {
     carry().pickUp({&card}, touch, style().cardScaleTaken);
     play(Sound::s8);
   }
 }
 
 void Table::onCardReleased(QuellmarsCard& card, bool isDoubleTap) {
-  if (!carry().isLedBy(card)) {
+  if (std::exchange(just_opened_, false)) {
     // The end of the tap that drew a card hurries it along.
     if (isBeingDrawn(card) && !isDoubleTap) slideHome(card, {.time = kSettleTime});
     return;
   }
   carry().release();
+  if (!holds(position_.playableCards(), card.face)) return;
   card.rotation = 0;
   card.setScale(style().cardScale);
   const bool isRemoved = card.face.value == kKing ? releaseKing(card, isDoubleTap) : checkPairSum(card);
@@ -121,7 +124,9 @@ bool Table::releaseKing(QuellmarsCard& king, bool isDoubleTap) {
 bool Table::checkPairSum(QuellmarsCard& card) {
   play(Sound::s9);
   QuellmarsCard* const partner = partnerOf(card);
-  if (!partner || !isPair(card.face, partner->face)) return false;
+  if (!partner) return false;
+  engine().log("sum\t{}", card.face.value + partner->face.value);
+  if (!isPair(card.face, partner->face)) return false;
   card.moveTo(partner->position());
   removeToDiscard({&card, partner});
   return true;
@@ -147,11 +152,12 @@ void Table::removeToDiscard(const QuellmarsCards& removed) {
   });
   for (QuellmarsCard* card : removed) {
     position_.remove(card->face);
+    engine().log("r\t{}", cards().size() - position_.cardsLeft());
     card->stopHint();
     slideHome(*card, {.time = kDiscardTime});
   }
   updatePyramidOpenState();
-  if (position_.isWon()) win();
+  if (position_.cardsLeft() == 0) win();
 }
 
 void Table::openCard() {
@@ -203,7 +209,8 @@ void Table::undoCloseCards() {
 }
 
 void Table::remember(std::string_view undo_type, std::function<void()> showUndone) {
-  addUndo(undo_type, [this, before = position_, showUndone = std::move(showUndone)] {
+  engine().log("undo.add\t{}", undo_type);
+  addUndo([this, before = position_, showUndone = std::move(showUndone)] {
     play(Sound::s12_1);
     position_ = before;
     showUndone();

@@ -50,6 +50,7 @@ class Table : public QuellmarsTable {
   Image& deniedSlot_;  // takes its place when no turn-over is left
   Image& discardPile_;
   Duration drawEnds_{};
+  bool just_opened_ = false;  // the touch under way has drawn a card, so its end is no move
 };
 
 }  // namespace qd::pyramid

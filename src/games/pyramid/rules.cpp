@@ -38,14 +38,11 @@ bool Position::isUncovered(std::size_t slot) const {
   return leftCover >= kSlots || (!pyramidSlots.at(leftCover) && !pyramidSlots.at(leftCover + 1));
 }
 
-bool Position::isInStock(Face card) const { return std::ranges::find(stock, card) != stock.end(); }
-
-bool Position::isInWaste(Face card) const { return std::ranges::find(waste, card) != waste.end(); }
-
 bool Position::canTurnOver() const { return close_num < kTurnOvers; }
 
-bool Position::isWon() const {
-  return stock.empty() && waste.empty() && std::ranges::none_of(pyramidSlots, &std::optional<Face>::has_value);
+std::size_t Position::cardsLeft() const {
+  const auto inPyramid = std::ranges::count_if(pyramidSlots, &std::optional<Face>::has_value);
+  return static_cast<std::size_t>(inPyramid) + stock.size() + waste.size();
 }
 
 Faces Position::playableCards() const {

@@ -31,11 +31,11 @@ struct Position {
 
   std::optional<std::size_t> slotOf(Face card) const;
   bool isUncovered(std::size_t slot) const;
-  bool isInStock(Face card) const;
-  bool isInWaste(Face card) const;
+  bool isInStock(Face card) const { return holds(stock, card); }
+  bool isInWaste(Face card) const { return holds(waste, card); }
   bool liesApart(Face card) const { return isNewestApart && waste.back() == card; }
   bool canTurnOver() const;
-  bool isWon() const;
+  std::size_t cardsLeft() const;
 
   // The uncovered cards of the pyramid in slot order, and then those of the waste, newest first.
   Faces playableCards() const;

@@ -55,4 +55,10 @@ void Table::dealCards() {
   after(kDealTime, [this] { setPaused(false); });
 }
 
+// A dead end is no loss: it is only noted, and the user can still undo or give up.
+void Table::onCardReleased(QuellmarsCard& card, bool isDoubleTap) {
+  PileTable::onCardReleased(card, isDoubleTap);
+  if (checkAvailableTurns().empty()) engine().log("gameOver");
+}
+
 }  // namespace qd::solitaire

@@ -14,6 +14,7 @@ class Table : public PileTable {
 
  private:
   void dealCards() override;
+  void onCardReleased(QuellmarsCard& card, bool isDoubleTap) override;
 
   // Piles count from 0, from the left; `down` is in card heights.
   Point pilePlace(int pile, double down) const;

@@ -7,8 +7,7 @@ namespace qd::solitaire {
 
 class Pregame : public PregamePas {
  public:
-  explicit Pregame(const Toolkit& toolkit)
-      : PregamePas(toolkit, {{"1_mast_popup_", 1, -0.1}, {"4_mast_popup_", 3, 0.1}}, 0.1, -0.37) {}
+  explicit Pregame(const Toolkit& toolkit);
 };
 
 }  // namespace qd::solitaire

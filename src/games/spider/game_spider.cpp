@@ -8,7 +8,7 @@ namespace {
 
 constexpr Duration kTurnTime = 100ms;
 
-const PileTableStyle kStyle{
+constexpr PileTableStyle kStyle{
     .table = {.cardScale = 0.8, .cardScaleTaken = 0.9, .hasDoubleTap = false, .idleUndoDims = false},
     .column = {.bottomMargin = 1.5, .tableauMoveTime = 140ms},
     .dropReach = 0.66,
@@ -111,7 +111,8 @@ void Table::dealDeck(Column& pile) {
       card->column->setCardsPositions();
     });
   }
-  addUndo("deal_deck", [this, dealt, &pile] { undoDealDeck(dealt, pile); });
+  logMove("deal_deck");
+  addUndo([this, dealt, &pile] { undoDealDeck(dealt, pile); });
 }
 
 void Table::undoDealDeck(const QuellmarsCards& dealt, Column& pile) {
@@ -128,6 +129,7 @@ void Table::undoDealDeck(const QuellmarsCards& dealt, Column& pile) {
 // Only a drop is searched, so a run that the stock has completed stays until a card is dropped on its pile.
 Undo::Revert Table::afterMove(Column& /*source*/, Column& target) {
   const std::optional<std::size_t> kingIndex = checkNeedRemoveRow(target.pile());
+  logMove(kingIndex ? "cards_and_remove" : "cards");
   return kingIndex ? removeRun(target, *kingIndex) : nullptr;
 }
 
@@ -169,6 +171,8 @@ void Table::sendToRunPile(const QuellmarsCards& run) {
     animate(*card, {.x = runPile_->x, .y = runPile_->y, .time = kFlightTime, .delay = delay, .onStart = start});
   }
 }
+
+void Table::logMove(std::string_view undo_type) const { engine().log("UNDO add\t{}", undo_type); }
 
 void Table::checkWin() {
   if (runPile_->getCards().size() == cards().size()) win(kCascadeDelay);

@@ -29,6 +29,8 @@ class Table : public PileTable {
   Undo::Revert removeRun(Column& column, std::size_t kingIndex);
   void sendToRunPile(const QuellmarsCards& run);
 
+  void logMove(std::string_view undo_type) const;
+
   void checkWin() override;
   Cascade winCascade() override;
 

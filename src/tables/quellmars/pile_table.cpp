@@ -28,8 +28,9 @@ QuellmarsCards PileTable::checkAvailableTurns() const {
   std::vector<Pile> piles;
   std::ranges::transform(columns_, std::back_inserter(piles), &Column::pile);
   QuellmarsCards cards;
-  for (const CardPlace place : hintedCards(piles, rules()))
+  for (const CardPlace place : hintedCards(piles, rules())) {
     cards.push_back(columns_[place.pile]->getCards()[place.index]);
+  }
   return cards;
 }
 
@@ -151,7 +152,7 @@ void PileTable::moveCards(const QuellmarsCards& cards, Column& target) {
   target.setCardsPositions();
   const bool turnedUp = openLastCard(source, pileStyle_.turnUpTime, pileStyle_.turnUpSound);
 
-  addUndo("cards", [this, cards, &source, &target, turnedUp, revertFollowUp = afterMove(source, target)] {
+  addUndo([this, cards, &source, &target, turnedUp, revertFollowUp = afterMove(source, target)] {
     play(Sound::s12_1);
     if (revertFollowUp) revertFollowUp();
     if (turnedUp) source.getLastCard()->close(kTurnBackTime);

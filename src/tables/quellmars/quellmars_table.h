@@ -46,6 +46,13 @@ class QuellmarsTable : public Screen {
   // A release this soon after the one before is a double tap.
   static constexpr Duration kDoubleTapTime = 300ms;
 
+  // What a touch on a card or a button does, in its first and in its last phase.
+  struct Control {
+    std::function<void(const Touch&)> onPress;
+    std::function<void(bool isDoubleTap)> onRelease;
+    bool worksWhilePaused = false;
+  };
+
   QuellmarsTable(const Toolkit& toolkit, const TableStyle& style);
 
   // A second after the table was built, with the cards shuffled.
@@ -62,6 +69,9 @@ class QuellmarsTable : public Screen {
 
   virtual Cascade winCascade() = 0;
 
+  // Its touches then obey the pause, and count towards a double tap.
+  void listen(Node& node, Control control);
+
   void addCards(const Faces& faces, Point place);
   Size cardSize() const { return images.frameSize("home_slot_bg_pas_"); }
   // In the top left corner, so many card widths from the edge.
@@ -71,7 +81,7 @@ class QuellmarsTable : public Screen {
   void lockTouchesFor(Duration time) { lockedUntil_ = now() + time; }
   Duration sinceLastRelease() const { return now() - lastRelease_; }
 
-  void addUndo(std::string_view undo_type, Undo::Revert revert) { undo_.add(undo_type, std::move(revert)); }
+  void addUndo(Undo::Revert revert) { undo_.add(std::move(revert)); }
 
   // Pauses for good; the cascade follows after the delay, and then the win overlay.
   void win(Duration cascadeDelay = 800ms);
@@ -80,15 +90,7 @@ class QuellmarsTable : public Screen {
   Carry& carry() { return carry_; }
 
  private:
-  // What a touch on a card or a button does, in its first and in its last phase.
-  struct Control {
-    std::function<void(const Touch&)> onPress;
-    std::function<void(bool isDoubleTap)> onRelease;
-    bool worksWhilePaused = false;
-  };
-
   Node& createUI();
-  void listen(Node& node, Control control);
   void onTouch(const Node& node, const Control& control, const Touch& touch);
   void shuffleDeck();
   void showHints();

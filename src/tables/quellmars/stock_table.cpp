@@ -53,7 +53,7 @@ void StockTable::openNextDeckCards() {
     drawn.push_back(&card);
     busyUntil_ = now() + (place - 1) * kDrawStep + 1ms;
   }
-  addUndo("deck", [this, drawn] { closeLastOpenedCards(drawn); });
+  addUndo([this, drawn] { closeLastOpenedCards(drawn); });
 }
 
 void StockTable::closeLastOpenedCards(const QuellmarsCards& drawn) {
@@ -77,7 +77,7 @@ void StockTable::turnWasteOver() {
     delay += kTurnOverStagger;
   }
   // Draws made and undone since may have given the cards other places in the fan.
-  addUndo("deck_close", [this, turned, fanPlaces] {
+  addUndo([this, turned, fanPlaces] {
     for (std::size_t index = 0; index < turned.size(); ++index) turned[index]->deck_ind = fanPlaces[index];
     undoCloseOpenedCards();
   });

@@ -2,8 +2,7 @@
 
 namespace qd {
 
-void Undo::add(std::string_view undo_type, Revert revert) {
-  toolkit_.engine().log("UNDO add\t{}", undo_type);
+void Undo::add(Revert revert) {
   list_.push_back(std::move(revert));
   if (list_.size() > maxUndo) {
     list_.pop_front();

@@ -3,7 +3,6 @@
 
 #include <deque>
 #include <functional>
-#include <string_view>
 
 #include "ui/toolkit.h"
 
@@ -22,8 +21,7 @@ class Undo {
   std::size_t size() const { return list_.size(); }
   std::size_t movesMade() const { return forgotten_ + size(); }
 
-  // `undo_type` is for the log.
-  void add(std::string_view undo_type, Revert revert);
+  void add(Revert revert);
 
   // Takes the newest move back, if there is one. The button is dimmed when none is left.
   void undo();

@@ -133,6 +133,13 @@ TEST_F(Pyramid, ACardCaughtOnItsWayStillEndsAtItsPlace) {
   EXPECT_EQ(position().waste, faces("Ac Qc", kLowAce));
 }
 
+TEST_F(Pyramid, ATapRightAfterTheTurnOverIsTheSecondOfADoubleTap) {
+  touchStock(position().stock.size());
+  harness.tap(stockPlace);
+  harness.tap(card("Ks").position());
+  EXPECT_THAT(harness.log, testing::IsSupersetOf({"undo.add\tcards", "r\t1"}));
+}
+
 TEST_F(Pyramid, TurnsTheWasteOverTwiceAndTakesBothBack) {
   while (position().stock.size() > 2) {
     removeTwoFromTheStock();
