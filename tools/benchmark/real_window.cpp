@@ -76,21 +76,28 @@ class LiveApp {
     engine.scenes.goTo(scene::table(game));
   }
 
-  // Runs the loop, and answers the frames drawn in that time and the share of a core used, in per cent.
-  Figures runFor(Duration time) {
-    const std::size_t frames = desktop_.window().framesShown();
-    const auto used = processorTime();
-    const Clock::time_point start = Clock::now();
-    Figures figures;
-    engine.timeline.after(engine, time, [&] {
-      // A loop begins by drawing once.
-      figures = {static_cast<double>(desktop_.window().framesShown() - frames - 1),
-                 100 * (processorTime() - used) / (Clock::now() - start)};
+  // Runs the loop, which begins by drawing once.
+  void runFor(Duration time) {
+    engine.timeline.after(engine, time, [] {
       SDL_Event quit{.type = SDL_QUIT};
       SDL_PushEvent(&quit);
     });
     desktop_.run(engine);
     engine.resume();
+  }
+
+  // Lets the app settle, and then answers the frames that it draws in a while and its use of a core, in per cent.
+  Figures sample(Duration settleTime) {
+    Figures figures;
+    engine.timeline.after(engine, settleTime, [this, &figures] {
+      const auto finish = [this, &figures, frames = desktop_.window().framesShown(), used = processorTime(),
+                           start = Clock::now()] {
+        figures = {static_cast<double>(desktop_.window().framesShown() - frames),
+                   100 * (processorTime() - used) / (Clock::now() - start)};
+      };
+      engine.timeline.after(engine, kSampleTime, finish);
+    });
+    runFor(settleTime + kSampleTime + 1ms);
     return figures;
   }
 
@@ -117,14 +124,12 @@ class LiveApp {
 
 Figures restAndDrag() {
   LiveApp app;
-  app.runFor(kSettleTime);
-  const Figures menu = app.runFor(kSampleTime);
+  const Figures menu = app.sample(kSettleTime);
   app.enter("kosynka");
-  app.runFor(kSettleTime);
-  const Figures table = app.runFor(kSampleTime);
+  const Figures table = app.sample(kSettleTime);
   const double memory = residentMiB();
   app.drag({61, 154});  // the first pile's card
-  const Figures drag = app.runFor(kSampleTime);
+  const Figures drag = app.sample(1s);
   return {menu[0] + table[0], menu[1], table[1], memory, drag[1], drag[0] / (kSampleTime / 1s)};
 }
 

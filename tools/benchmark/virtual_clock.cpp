@@ -48,7 +48,11 @@ void cascadeWholeFrame(benchmark::State& state) {
   }
   state.SetLabel("target 16 ms");
 }
-BENCHMARK(cascadeWholeFrame)->Iterations(kCascadeFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(cascadeWholeFrame)
+    ->Iterations(kCascadeFrames)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Each round also takes down the table before.
 void buildTable(benchmark::State& state) {
