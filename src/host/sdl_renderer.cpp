@@ -1,5 +1,7 @@
 #include "host/sdl_renderer.h"
 
+#include "host/occlusion.h"
+
 namespace qd {
 namespace {
 
@@ -74,7 +76,7 @@ void SdlRenderer::draw(const DrawList& list) {
     if (hasArea(clip)) drawItem(item, toPixels, toPixels(clip));
   };
   if (list.background != kBlack) drawClipped({.box = content, .color = list.background});
-  for (const DrawItem& item : list.items) drawClipped(item);
+  for (const DrawItem* item : exposedItems(list)) drawClipped(*item);
   textures_.dropUnused();
 }
 

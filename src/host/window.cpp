@@ -21,6 +21,7 @@ SDL_Point fitOnScreen(SDL_Point size) {
 SDL_Window* createWindow(Window::Kind kind, const DeviceInfo& device) {
   SDL_Point size{device.pixelHeight, device.pixelWidth};
   if (kind == Window::Kind::Desktop) size = fitOnScreen(size);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // nothing needs a depth buffer, and software OpenGL is faster without
   const auto create = [&](Uint32 flags) {
     return SDL_CreateWindow(device.appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -5,6 +5,7 @@
 #include "core/loadfonts.h"
 #include "engine/files.h"
 #include "engine/shapes.h"
+#include "host/occlusion.h"
 #include "host/picture_files.h"
 #include "support/harness.h"
 #include "support/temp_folder.h"
@@ -110,6 +111,20 @@ TEST_F(Drawing, OnlyASanePictureHasASize) {
   for (const std::string& content : {whole.substr(0, whole.size() / 2), huge, std::string("<html>"), std::string()}) {
     EXPECT_EQ(pictures.decodedSize(folder.write("bad.png", content)), std::nullopt);
   }
+}
+
+TEST_F(Drawing, OnlyAnOpaqueBackdropSparesWhatLiesUnderIt) {
+  Group& layer = harness.engine().stage.topLayer;
+  layer.add<Rect>(Size{20, 20}, Color{1, 0, 0});
+  Rect& backdrop = layer.add<Rect>(Size{2000, 2000}, kBlack);
+  backdrop.alpha = 0.5;
+  shoot();
+  EXPECT_NEAR(pixel(5, 5).r, 128, 2);
+
+  backdrop.alpha = 1;
+  DrawList list;
+  harness.engine().stage.paint(list);
+  EXPECT_EQ(exposedItems(list).size(), 1);
 }
 
 }  // namespace

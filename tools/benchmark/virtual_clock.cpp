@@ -34,6 +34,7 @@ BENCHMARK(cascadeOwnWork)->Iterations(kCascadeFrames)->Unit(benchmark::kMillisec
 void cascadeWholeFrame(benchmark::State& state) {
   Harness app;
   startCascade(app);
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // or each frame would wait for its turn
   TtfFonts fonts;
   Window window(Window::Kind::Desktop, app.engine().ports.device, fonts);
   DrawList list;
