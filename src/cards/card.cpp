@@ -83,10 +83,11 @@ void Card::turn(bool faceUp, Duration time) {
   const Duration half = time / 2;
   toolkit_.animate(body_, {.xScale = kEdgeOnScale, .time = half, .onComplete = [this] { showSide(); }});
   toolkit_.animate(body_, {.xScale = 1, .time = half, .delay = half});
-  if (deck_ == Deck::Drossiks && faceUp) return;  // that one turns where it lies
+  const bool staysDown = deck_ == Deck::Drossiks && faceUp;
+  if (staysDown && opensOnItsShadow) return;
 
   shadow_hard_.isVisible = false;
-  toolkit_.animate(leaf_, {.y = -kHop, .time = half});
+  toolkit_.animate(leaf_, {.y = staysDown ? 0 : -kHop, .time = half});
   toolkit_.animate(leaf_, {.y = 0, .time = half, .delay = half, .onComplete = [this] { setLifted(isLifted_); }});
 }
 

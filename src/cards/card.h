@@ -17,6 +17,8 @@ class Card : public Group {
   Card(const Toolkit& toolkit, Face cardFace, Deck deck);
 
   const Face face;
+  // A Drossik card turns face up where it lies, and on most tables its shadow stays under it meanwhile.
+  bool opensOnItsShadow = true;
 
   // Changes at the call, not when the flip ends. A new flip replaces a running one; with no time there is none.
   bool isOpen() const { return isOpen_; }
@@ -30,6 +32,8 @@ class Card : public Group {
 
   // A lifted card trades its hard shadow for the soft one.
   void setLifted(bool isLifted);
+  // Tucks a Drossik card's hard shadow wholly under it.
+  void removeRim() { shadow_hard_.setScale(1); }
   // Lets the soft shadow fall away from the middle of the screen.
   void posSoftShadow();
 

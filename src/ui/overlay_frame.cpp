@@ -17,12 +17,12 @@ Point Overlay::onBoard(double across, double down) const {
 
 Image& Overlay::addCentred(std::string_view frame, double down) { return addImage(view, frame, onBoard(0, down)); }
 
-void Overlay::addSmallPrint(std::initializer_list<std::string> lines, double fontSize, double top) {
-  double y = top + fontSize;
+void Overlay::addSmallPrint(std::initializer_list<std::string> lines, double fontSize, double y,
+                            std::optional<double> lineStep) {
   for (const std::string& line : lines) {
     Text& text = addText(view, line, plainText(fontSize), {global.centerX, y});
     text.shrinkToWidth(0.9 * contentWidth());
-    y += text.height();
+    y += lineStep.value_or(text.height());
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,9 @@ class Overlay : public Screen {
   // At the height where most overlays have it.
   void addTitle(std::string_view frame) { addCentred(frame, pick({.pad = -0.38, .phone = -0.37})); }
 
-  // Centred lines of small print, from just below `top`.
-  void addSmallPrint(std::initializer_list<std::string> lines, double fontSize, double top);
+  // Centred lines of small print, the first at `y`. Unless told otherwise they stand a line's height apart.
+  void addSmallPrint(std::initializer_list<std::string> lines, double fontSize, double y,
+                     std::optional<double> lineStep = {});
 
   // The dark strip across the board, behind the overlay's main content.
   Group& getDarkBg(double height, double down = 0);

@@ -9,7 +9,7 @@ Pregame::Pregame(const Toolkit& toolkit) : StakeOverlay(toolkit, "kolvo_h1_popup
     global.res_data.clear();
   };
   addStakeRows({fourPlayers});
-  addFootnote({global.text.hearts_6, global.text.hearts_7});
+  addFootnote({global.text.hearts_6, global.text.hearts_7}, 1.1);
 }
 
 }  // namespace qd::hearts

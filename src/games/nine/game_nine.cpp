@@ -10,13 +10,17 @@ namespace {
 constexpr double kDeckScale = 0.9;
 constexpr std::size_t kTopSeat = 2;
 
+// Darker than usual, to be read over a grid full of white cards.
+BannerStyle bannerStyle(const Toolkit& toolkit) { return {.text = messageText(toolkit), .shade = 0.8}; }
+
 }  // namespace
 
-Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.actsOn = Phase::Ended}) {
+Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.actsOn = {Phase::Ended}}) {
   Cards deck = addCards(deckOf(kLowestValue, kAce), global.centre());
+  for (Card* card : deck) card->removeRim();
   createPlayers();
   createBank();
-  messageBanner_ = &view.add<Banner>(*this, "");
+  messageBanner_ = &view.add<Banner>(*this, "", bannerStyle(*this));
   cardLayer.toFront();
   createSkipButton();
 
@@ -195,7 +199,7 @@ void Table::showWinner() {
 
 // The bank goes to nobody, not even to a seat that is already out.
 void Table::caughtCheating() {
-  view.add<TwoLineBanner>(*this, global.text.nine_5, global.text.nine_6).show();
+  view.add<TwoLineBanner>(*this, global.text.nine_5, global.text.nine_6, bannerStyle(*this)).show();
   play(Sound::p_s17);
   after(2000ms, [this] {
     std::vector<SeatResult> results = blankResults();

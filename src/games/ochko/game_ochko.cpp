@@ -38,7 +38,7 @@ void actOnAnyPhase(Node& node, std::function<void()> action) {
 
 }  // namespace
 
-Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.actsOn = Phase::Ended}) {
+Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.actsOn = {Phase::Ended, Phase::Cancelled}}) {
   createDeck();
   createStandButton();
   createFourPlayers();

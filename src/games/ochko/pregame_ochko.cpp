@@ -4,7 +4,7 @@ namespace qd::ochko {
 
 Pregame::Pregame(const Toolkit& toolkit) : StakeOverlay(toolkit, "vibor_kolodi_h1_") {
   addStakeRows({deckRow("36_kart_popup_drx_", 36), deckRow("52_karti_popup_drx_", 52)});
-  addFootnote({global.text.ochko_10});
+  addFootnote({global.text.ochko_10}, 0.95);
 }
 
 StakeRow Pregame::deckRow(std::string button, int cardCount) const {

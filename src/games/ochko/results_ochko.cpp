@@ -5,20 +5,21 @@
 namespace qd::ochko {
 namespace {
 
-constexpr PerLayout<> kNameRoom{.pad = 0.27, .phone = 0.31};
-constexpr double kCoinColumn = 0.535;
-constexpr double kBadgeColumn = 0.745;
-constexpr double kCupColumn = 0.815;
-constexpr double kLabelColumn = 0.85;
+constexpr std::string_view kTitle = "itogo_igri_h1_popup_drx_";
+constexpr std::string_view kCup = "kubok_popup_";
 
-constexpr PerLayout<> kTallySize{.pad = 15, .phone = 20.5};
-constexpr PerLayout<> kPointsSize{.pad = 21, .phone = 28};
-constexpr double kPointsGap = 3;  // lest the points and the tally read as one number
+constexpr double kBadgeColumn = 0.45;  // in title widths
+// From the badge, in its widths.
+constexpr double kCoinOffset = -3.2;
+constexpr double kPointsOffset = -1.5;
+constexpr double kCupOffset = 1.3;
+
+constexpr double kTallySize = 20.5;
+constexpr double kPointsRise = 2;
 
 }  // namespace
 
-Results::Results(const Toolkit& toolkit)
-    : ResultsOverlay(toolkit, "itogo_igri_h1_popup_drx_", toolkit.pick(kNameRoom)) {
+Results::Results(const Toolkit& toolkit) : ResultsOverlay(toolkit, kTitle) {
   for (const Row& row : rows()) {
     addPoints(row);
     if (row.result.winner || row.result.ni4) addOutcome(row);
@@ -30,23 +31,32 @@ Results::Results(const Toolkit& toolkit)
 void Results::addPoints(const Row& row) {
   const SeatResult& result = row.result;
   const Totals texts =
-      addTotals(row, kBadgeColumn, result.wins, pick(kTallySize), std::to_string(result.points), pick(kPointsSize));
+      addTotals(row, fromBadge(0), result.wins, kTallySize, std::to_string(result.points), global.px100);
   texts.total.color = kGold;
-  texts.round.x -= kPointsGap;
+  texts.round.anchor.x = 0.5;
+  texts.round.moveTo(row.at(fromBadge(kPointsOffset)) - Point{0, kPointsRise});
   if (isBust(result.points)) texts.round.color = kWarningRed;
 }
 
 void Results::addOutcome(const Row& row) {
+  const double cup = fromBadge(kCupOffset);
+  const double label = cup + 0.9 * images.frameSize(kCup).width / row.band->width();
   highlight(row);
-  addReward(row, kCoinColumn);
+  addReward(row, fromBadge(kCoinOffset));
   if (row.result.winner) {
-    addImage(view, "kubok_popup_", row.at(kCupColumn));
-    addImage(view, "pobeditel_raunda_popup_", row.at(kLabelColumn)).anchor.x = 0;
+    addImage(view, kCup, row.at(cup));
+    addImage(view, "pobeditel_raunda_popup_", row.at(label)).anchor.x = 0;
     global.checkRateApp();
   } else {
-    addLabel(row, kLabelColumn, global.text.ochko_11);
+    addLabel(row, label, global.text.ochko_11);
   }
   if (row.isUser) play(row.result.winner ? Sound::p_s10 : Sound::p_s10_1);
+}
+
+// The title is the ruler of the columns.
+double Results::fromBadge(double badgeWidths) const {
+  const double badge = global.centerX + kBadgeColumn * images.frameSize(kTitle).width;
+  return rows().front().acrossAt(badge + badgeWidths * images.frameSize("round_bg_").width);
 }
 
 }  // namespace qd::ochko

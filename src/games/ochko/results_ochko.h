@@ -12,6 +12,7 @@ class Results : public ResultsOverlay {
  private:
   void addPoints(const Row& row);
   void addOutcome(const Row& row);
+  double fromBadge(double badgeWidths) const;
 };
 
 }  // namespace qd::ochko

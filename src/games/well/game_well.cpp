@@ -22,9 +22,10 @@ double ringAngle(std::size_t place) { return 30 * static_cast<double>(place) + (
 
 }  // namespace
 
-Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.actsOn = Phase::Ended}) {
+Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.actsOn = {Phase::Ended, Phase::Cancelled}}) {
   btnMenu.toFront();
   wellCards_ = addCards(buildDeck(), {pileCentre_.x, 1.02 * pileCentre_.y});
+  for (Card* card : wellCards_) card->opensOnItsShadow = false;
   createFourPlayers();
   for (Seat& seat : players) seat.hand.order = bySuitThenValue;
 

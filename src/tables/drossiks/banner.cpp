@@ -31,7 +31,10 @@ void Banner::show(std::string text) {
 }
 
 TwoLineBanner::TwoLineBanner(const Toolkit& toolkit, std::string upper, std::string lower)
-    : upper_(add<Banner>(toolkit, std::move(upper))), lower_(add<Banner>(toolkit, std::move(lower))) {
+    : TwoLineBanner(toolkit, std::move(upper), std::move(lower), {.text = messageText(toolkit)}) {}
+
+TwoLineBanner::TwoLineBanner(const Toolkit& toolkit, std::string upper, std::string lower, const BannerStyle& style)
+    : upper_(add<Banner>(toolkit, std::move(upper), style)), lower_(add<Banner>(toolkit, std::move(lower), style)) {
   moveTo(toolkit.global.centre());
   upper_.moveTo({0, -0.55 * upper_.height()});
   lower_.moveTo({0, 0.55 * lower_.height()});

@@ -43,6 +43,7 @@ class Banner : public Group {
 class TwoLineBanner : public Group {
  public:
   TwoLineBanner(const Toolkit& toolkit, std::string upper, std::string lower);
+  TwoLineBanner(const Toolkit& toolkit, std::string upper, std::string lower, const BannerStyle& style);
 
   void show(std::string upper, std::string lower);
   void show() { isVisible = true; }

@@ -5,21 +5,23 @@
 
 namespace qd {
 
-DrossiksTable::DrossiksTable(const Toolkit& toolkit, MenuButton menuButton)
+DrossiksTable::DrossiksTable(const Toolkit& toolkit, const MenuButton& menuButton)
     : Screen(toolkit), btnMenu(createUI(menuButton)), cardLayer(view.add()) {
   global.setPlayerName = {*this, [this] { setPlayerName(); }};
 }
 
-Node& DrossiksTable::createUI(MenuButton menuButton) {
+Node& DrossiksTable::createUI(const MenuButton& menuButton) {
   createDrossiksBg(*this, view);
   Node& button = addSheetButton(view, "menu_pas_");
   const auto inset = pick<Point>({.pad = {0.7, 0.8}, .phone = {0.5, 0.6}});
   button.moveTo({global.sW - inset.x * button.width(), inset.y * button.height()});
-  actOn(button, menuButton.actsOn, [this, menuButton] {
+  button.onTouch = [this, menuButton](const Touch& touch) {
+    if (!menuButton.actsOn.contains(touch.phase)) return true;
     play(Sound::s1);
     if (menuButton.playsMenuSound) play(Sound::s4);
     scenes().showOverlay(scene::kMenuIngameDrx, fade_time);
-  });
+    return true;
+  };
   return button;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <deque>
-#include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,7 @@ class DrossiksTable : public Screen {
 
  protected:
   struct MenuButton {
-    Phase actsOn = Phase::Began;
+    std::set<Phase> actsOn{Phase::Began};
     bool playsMenuSound = false;
   };
 
@@ -40,7 +40,7 @@ class DrossiksTable : public Screen {
     std::function<void()> onDealt;  // at the start of the last pass
   };
 
-  DrossiksTable(const Toolkit& toolkit, MenuButton menuButton);
+  DrossiksTable(const Toolkit& toolkit, const MenuButton& menuButton);
 
   Node& btnMenu;
   Group& cardLayer;  // holds every card for the whole game; its order is their drawing order
@@ -94,7 +94,7 @@ class DrossiksTable : public Screen {
   void closeRound(std::string overlay);
 
  private:
-  Node& createUI(MenuButton menuButton);
+  Node& createUI(const MenuButton& menuButton);
 
   Cards cards_;
   bool isSettled_ = false;

@@ -61,8 +61,8 @@ void StakeOverlay::addStakeRows(const std::vector<StakeRow>& rows, PerLayout<> b
     std::optional<Coins> win = global.drx_coins.amount(global.game_type, row.winKey);
     if (!cost || !win) cost = win = std::nullopt;
 
-    rowsBottom_ = y + button.height / 2;
-    addRect(view, {left - button.width / 2, y - button.height / 2, left + length, rowsBottom_}, kRowShade);
+    lastBand_ = &addRect(view, {left - button.width / 2, y - button.height / 2, left + length, y + button.height / 2},
+                         kRowShade);
     addAmount({stakeX, y}, prizeX - stakeX, cost, row.costNote);
     addAmount({prizeX, y}, left + length - prizeX, win, row.winNote);
     addButton(row.button, {left - button.width / 2, y}, [this, cost, win, choose = row.choose] {
@@ -87,8 +87,9 @@ std::vector<StakeRow> StakeOverlay::playerCountRows() const {
   return rows;
 }
 
-void StakeOverlay::addFootnote(std::initializer_list<std::string> lines) {
-  addSmallPrint(lines, global.px58, rowsBottom_);
+void StakeOverlay::addFootnote(std::initializer_list<std::string> lines, double drop) {
+  constexpr double kLineStep = 0.4;
+  addSmallPrint(lines, global.px58, lastBand_->y + drop * lastBand_->height(), kLineStep * lastBand_->height());
 }
 
 void StakeOverlay::addAmount(Point left, double room, std::optional<Coins> amount, const std::string& note) {

@@ -42,8 +42,8 @@ class StakeOverlay : public PregameDrx {
   void addStakeRows(const std::vector<StakeRow>& rows, PerLayout<> bandLength = {.pad = 2.5, .phone = 3});
   // The rows of a game for two, three or four.
   std::vector<StakeRow> playerCountRows() const;
-  // Under the rows.
-  void addFootnote(std::initializer_list<std::string> lines);
+  // So many row heights below the middle of the last row.
+  void addFootnote(std::initializer_list<std::string> lines, double drop = 0.8);
 
   // A row has been chosen, and the stake and the prize are set.
   virtual void onStakeChosen() { payAndPlay(); }
@@ -52,7 +52,7 @@ class StakeOverlay : public PregameDrx {
   void addAmount(Point left, double room, std::optional<Coins> amount, const std::string& note);
   void addBalance(Point left);
 
-  double rowsBottom_ = 0;
+  const Rect* lastBand_ = nullptr;
 };
 
 }  // namespace qd

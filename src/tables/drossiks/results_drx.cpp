@@ -64,10 +64,11 @@ void ResultsOverlay::addLabel(const Row& row, double across, std::string text) {
 }
 
 void ResultsOverlay::addFootnote(std::initializer_list<std::string> padLines, const std::string& phoneLine) {
+  const double y = rowsBottom() + 0.2 * rows_.back().band->height();
   if (global.onTablet) {
-    addSmallPrint(padLines, global.px58, rowsBottom());
+    addSmallPrint(padLines, global.px58, y);
   } else {
-    addSmallPrint({phoneLine}, global.px40, rowsBottom());
+    addSmallPrint({phoneLine}, global.px40, y);
   }
 }
 

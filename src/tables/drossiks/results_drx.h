@@ -28,6 +28,7 @@ class ResultsOverlay : public Overlay {
     double shift;  // of all its columns
 
     Point at(double across) const { return {band->x + shift + (across - 0.5) * band->width(), band->y}; }
+    double acrossAt(double x) const { return (x - at(0).x) / band->width(); }
   };
 
   // Draws the title, and each seat's name on its band; the name takes up to `nameRoom` of it. The rows stand `rowStep`
