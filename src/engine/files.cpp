@@ -4,15 +4,13 @@
 
 #include <array>
 #include <cstdio>
-#include <memory>
+
+#include "engine/handle.h"
 
 namespace qd {
 namespace {
 
-struct CloseFile {
-  void operator()(std::FILE* file) const { static_cast<void>(std::fclose(file)); }
-};
-using File = std::unique_ptr<std::FILE, CloseFile>;
+using File = Handle<std::FILE, std::fclose>;
 
 bool writeAndSync(const std::filesystem::path& path, std::string_view content) {
   const File file(std::fopen(path.c_str(), "wb"));

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "host/handle.h"
+#include "engine/handle.h"
 
 namespace qd {
 namespace {

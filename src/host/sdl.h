@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/handle.h"
+#include "engine/handle.h"
 
 namespace qd {
 

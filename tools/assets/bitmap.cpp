@@ -8,7 +8,7 @@
 // Needs <cstdio> before it.
 #include <jpeglib.h>
 
-#include "assets/handle.h"
+#include "engine/handle.h"
 
 namespace qd::assets {
 namespace {

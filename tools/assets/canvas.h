@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "assets/geometry.h"
-#include "assets/handle.h"
 #include "assets/mask.h"
 #include "assets/path.h"
+#include "engine/handle.h"
 
 namespace qd::assets {
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "assets/handle.h"
+#include "engine/handle.h"
 
 namespace qd::assets {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "assets/handle.h"
 #include "assets/text_file.h"
+#include "engine/handle.h"
 
 namespace qd::assets {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "assets/handle.h"
+#include "engine/handle.h"
 
 namespace qd::assets {
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <numbers>
 
-#include "assets/handle.h"
+#include "engine/handle.h"
 
 namespace qd::assets {
 namespace {
