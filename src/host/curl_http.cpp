@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
+// Further requests wait their turn, so that a server that never answers cannot use up the files the app may open.
+constexpr long kMaxConnections = 64;
 constexpr int kLongestWaitMs = 100;
 
 }  // namespace
@@ -95,6 +97,7 @@ class CurlHttp::Multi {
   Multi() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     handle_.reset(curl_multi_init());
+    curl_multi_setopt(handle(), CURLMOPT_MAX_TOTAL_CONNECTIONS, kMaxConnections);
   }
   Multi(const Multi&) = delete;
   Multi& operator=(const Multi&) = delete;

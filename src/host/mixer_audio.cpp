@@ -1,6 +1,7 @@
 #include "host/mixer_audio.h"
 
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <map>
 
@@ -15,10 +16,15 @@ constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;  // a deal starts a sound for every card
 constexpr Duration kIdleTime = 5s;
 
+// Left to itself, ALSA prints a line for every step of its search for a sound card that is not there.
+// NOLINTNEXTLINE(cert-dcl50-cpp): the signature is the library's
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
 // The device, open only on demand, and the sounds decoded for it.
 class Mixer {
  public:
-  Mixer() = default;
+  Mixer() { snd_lib_error_set_handler(ignoreAlsaError); }
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
   ~Mixer() {

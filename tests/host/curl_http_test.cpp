@@ -93,5 +93,14 @@ TEST_F(LoopbackHttp, ASilentServerHoldsUpNeitherAFrameNorOtherRequests) {
   EXPECT_TRUE(http.isBusy());
 }
 
+TEST_F(LoopbackHttp, ASilentServerCannotUseUpTheOpenFiles) {
+  const auto openFiles = [] { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")); };
+  const auto before = openFiles();
+  CurlHttp http;
+  for (int request = 0; request < 500; ++request) http.send({url("/silent")}, [](const HttpReply&) {});
+  http.poll();
+  EXPECT_LT(openFiles() - before, 200);
+}
+
 }  // namespace
 }  // namespace qd
