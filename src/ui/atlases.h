@@ -16,7 +16,7 @@ class Atlases {
  public:
   static constexpr int count = 13;  // of general sheets
 
-  // Loads the general sheets.
+  // Loads the general sheets, and makes sure that the card sheets are there: a game must not fail with its stake paid.
   explicit Atlases(const Global& global);
 
   // Null when no sheet holds the name. A card sheet is loaded only when a search reaches it.
@@ -26,6 +26,9 @@ class Atlases {
  private:
   using Frames = std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>;
 
+  std::string cardSheet(int number) const;
+  // The sheet's picture; its frame table lies beside it.
+  Picture locate(const std::string& sheet) const;
   void load(const std::string& sheet, Frames& frames) const;
 
   const Global& global_;
