@@ -28,8 +28,6 @@ struct SeatResult {
   // Durak.
   bool durak = false;
 
-  // Bura.
-
   // Hearts.
   bool moon = false;  // took every heart and the queen of spades
   bool sun = false;   // took every trick

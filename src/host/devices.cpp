@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -36,9 +35,8 @@ constexpr std::array kProfiles{
 };
 
 std::string languageOf(std::string_view locale) {
-  std::string language(locale.substr(0, locale.find_first_of("_-.@")));
-  for (char& letter : language) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return language.empty() || language == "c" || language == "posix" ? "en" : language;
+  const std::string language(locale.substr(0, locale.find_first_of("_-.@")));
+  return language.empty() || language == "C" || language == "POSIX" ? "en" : language;
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ constexpr double kTextWidth = 0.8;
 }  // namespace
 
 RulesOverlay::RulesOverlay(const Toolkit& toolkit) : Overlay(toolkit) {
+  const Action leave = [this] { stepBack(fade_time); };
+  addCloseButton(leave);
+  addBackButton(leave);
+
   const double height = tallBandHeight();
   const Group& band = getDarkBg(height, pick({.pad = 0.03, .phone = 0}));
   addTitle("pravila_h1_popup_");
@@ -27,10 +31,6 @@ RulesOverlay::RulesOverlay(const Toolkit& toolkit) : Overlay(toolkit) {
   if (const auto found = global.rules.find(global.game_type); found != global.rules.end()) {
     displayRules(area.content, found->second);
   }
-
-  const Action leave = [this] { stepBack(fade_time); };
-  addCloseButton(leave);
-  addBackButton(leave);
 }
 
 void RulesOverlay::displayRules(Group& content, const std::vector<RulesSection>& sections) {

@@ -13,19 +13,19 @@ constexpr double kTabletMargin = 150;
 }  // namespace
 
 OurGames::OurGames(const Toolkit& toolkit, const Promotion& promotion)
-    : Overlay(toolkit),
-      band_(getDarkBg(kBandHeight, pick({.pad = 0.03, .phone = 0}))),
-      reach_(reachOfRow(promotion.loader.list()->our_games.size())) {
-  row_.y = band_.y - 0.1 * kBandHeight;
+    : Overlay(toolkit), reach_(reachOfRow(promotion.loader.list()->our_games.size())) {
+  dragRowFrom(addCloseButton([this] { close(fade_time); }));
+  dragRowFrom(addBackButton([this] { close(fade_time); }));
+  const Group& band = getDarkBg(kBandHeight, pick({.pad = 0.03, .phone = 0}));
+  addTitle("nashi_igri_h1_popup_");
+
+  row_.toFront();
+  row_.y = band.y - 0.1 * kBandHeight;
   for (std::size_t index = 0; const PromotedGame& game : promotion.loader.list()->our_games) {
     addItem(game, index, promotion.loader.iconFile(index));
     ++index;
   }
   if (global.onTablet) coverSides();
-
-  addTitle("nashi_igri_h1_popup_");
-  dragRowFrom(addCloseButton([this] { close(fade_time); }));
-  dragRowFrom(addBackButton([this] { close(fade_time); }));
 }
 
 // The item stays empty, and so cannot be touched, until its icon has arrived.

@@ -23,7 +23,6 @@ class OurGames : public Overlay {
   double itemX(std::size_t index) const;
   double reachOfRow(std::size_t count) const;
 
-  const Group& band_;
   Group& row_ = view.add();
   double reach_;                    // how far the row can move to the left
   std::optional<Point> dragStart_;  // of the last touch that began on an icon or a button

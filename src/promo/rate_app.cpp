@@ -17,6 +17,8 @@ const std::string& storePage(const Global& global) {
 RateApp::RateApp(const Toolkit& toolkit) : Overlay(toolkit) {
   addCloseButton([this] { stepBack(); }, -0.38);
   addTitle("ocenite_h1_popup_");
+  getDarkBg(bandHeight_, bandDown_);
+  page_.toFront();
   showQuestion();
 
   Record& record = global.saves.data();

@@ -18,7 +18,7 @@ class RateApp : public Overlay {
   void showQuestion();
   void showAnswer();
 
-  Point onBand(double down) const { return band_.position() + Point{0, down * bandHeight_}; }
+  Point onBand(double down) const { return onBoard(0, bandDown_) + Point{0, down * bandHeight_}; }
   Point mainButtonPlace() const { return onBoard(0, pick({.pad = 0.23, .phone = 0.27})); }
   Point minorButtonPlace() const { return onBoard(0, pick({.pad = 0.37, .phone = 0.4})); }
   void addPageButton(std::string_view frame, Point place, Action action);
@@ -29,7 +29,7 @@ class RateApp : public Overlay {
   void writeMail();
 
   double bandHeight_ = pick({.pad = 125, .phone = 150});
-  const Group& band_ = getDarkBg(bandHeight_, pick({.pad = -0.1, .phone = -0.08}));
+  double bandDown_ = pick({.pad = -0.1, .phone = -0.08});
   Group& page_ = view.add();
   std::vector<StateButton*> stars_;  // those on the page
   int chosen_ = 0;

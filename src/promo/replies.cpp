@@ -94,7 +94,7 @@ std::optional<PromoList> parsePromoList(std::string_view body) {
   PromoList list;
   for (const Json& entry : firstEntries(entries)) {
     list.our_games.push_back(gameOf(entry));
-    if (field(entry, "featured") == 1) list.featured_game = featuredGameOf(entry);
+    if (numberOf(entry, "featured") == 1) list.featured_game = featuredGameOf(entry);
   }
   return list;
 }

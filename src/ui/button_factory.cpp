@@ -37,7 +37,7 @@ void SheetButton::addImgText(std::string_view frameName, double offset) {
 }
 
 bool SheetButton::handleTouch(const Touch& touch) {
-  if (!is_state_button && !no_down_) {
+  if (!no_down_) {
     if (touch.phase == Phase::Began) downState_.isVisible = true;
     if (touch.phase == Phase::Ended) downState_.isVisible = false;
   }

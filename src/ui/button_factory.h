@@ -14,9 +14,6 @@ class SheetButton : public Group {
  public:
   SheetButton(const ImageFactory& images, std::string_view frameName);
 
-  // For a button whose look its screen switches itself.
-  bool is_state_button = false;
-
   void setAnchorX(double anchorX);
 
   // Lays a frame on the button, shifted left by `offset` of the button's width.

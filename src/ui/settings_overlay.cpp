@@ -41,9 +41,10 @@ void SettingsOverlay::addLayoutSwitch(Point place, std::initializer_list<std::st
 Group& SettingsOverlay::addLayoutNotice(const Node& button, std::initializer_list<std::string> lines, double room) {
   const double lineStep = std::max(0.4 * button.height(), 0.9 * global.px40);
   Group& notice = view.add();
+  notice.alpha = kNoticeAlpha;
   double y = -lineStep * static_cast<double>(lines.size() - 1) / 2;
   for (const std::string& line : lines) {
-    addText(notice, line, plainText(global.px40, kFaintCream), {0, y});
+    addText(notice, line, plainText(global.px40), {0, y});
     y += lineStep;
   }
   notice.shrinkToWidth(room * board.width());

@@ -14,7 +14,9 @@ NameField::NameField(const Toolkit& toolkit, Box box, const std::string& notice,
     : TextField(toolkit.engine(), {box.width(), box.height()}, plainText(toolkit.global.px65, kWhite)),
       global_(toolkit.global) {
   moveTo(box.centre());
-  toolkit.addText(*this, notice, plainText(noticeSize, kFaintCream), {0, box.height() / 2 + kNoticeGap}).anchor.y = 0;
+  Text& limit = toolkit.addText(*this, notice, plainText(noticeSize), {0, box.height() / 2 + kNoticeGap});
+  limit.anchor.y = 0;
+  limit.alpha = kNoticeAlpha;
   onEdit = [this] { setText(cutToBytes(text(), max_name_chars)); };
 }
 

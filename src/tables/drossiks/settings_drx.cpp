@@ -21,7 +21,7 @@ void SettingsDrx::addNameForm() {
                                     global.px40);
   if (!global.hasDefaultName()) field.setText(global.saves.data().player_name);
 
-  addButton("save_popup_drx_", onBoard(0, pick({.pad = 0.14, .phone = 0.22})), [this, &field] {
+  addButton("save_popup_drx_", onBoard(0, pick({.pad = 0.14, .phone = 0.27})), [this, &field] {
     field.store();
     leave();
   });

@@ -11,7 +11,6 @@ SettingsDrxConfirm::SettingsDrxConfirm(const Toolkit& toolkit) : Overlay(toolkit
 
 void SettingsDrxConfirm::abandonGame() {
   global.prev_scene.clear();
-  global.setPlayerName = {};
   scenes().removeScene(scene::table(global.game_type));
   global.removeAllTimers();  // before the main menu starts its own
   if (global.to_menu) {
