@@ -68,7 +68,7 @@ TEST(FreeCoins, TheTopUpComesOnAnyScreen) {
     EXPECT_EQ(app.record().coins, 30);
     app.wait(1s);
     EXPECT_THAT(app.savedRecord(), testing::AllOf(HasSubstr("coins=100,"), HasSubstr("NextCoinsTime=-1,")));
-    EXPECT_THAT(app.sounds, ElementsAre("sounds/purchase.mp3"));
+    EXPECT_THAT(app.sounds, testing::Contains("sounds/purchase.mp3").Times(1));
     EXPECT_EQ(app.find("100").has_value(), !atTable);
   }
 }
@@ -105,11 +105,12 @@ TEST(RulesOverlay, ScrollsFromTheFirstHeadingToTheLastLine) {
 
 TEST(RulesOverlay, IsEmptyForAGameWithoutRulesAndStillCloses) {
   MenuHarness app;
-  app.enterTable("chess");
-  app.show(scene::kRules);
-  EXPECT_THAT(app.look(), testing::Each(testing::Field(&SeenItem::text, "")));
+  app.global().rules.erase("yukon");
+  app.press("home_yuk_");
+  app.press("pravila_igri_popup_drx_");
+  for (const SeenItem& item : app.look()) EXPECT_TRUE(item.layer != Layer::Overlay || item.text.empty()) << item.text;
   app.press("nazad_popup_pas_");
-  EXPECT_EQ(app.overlay(), "");
+  EXPECT_EQ(app.overlay(), scene::pregame("yukon"));
 }
 
 }  // namespace

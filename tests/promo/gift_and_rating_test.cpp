@@ -81,14 +81,15 @@ TEST(Interruptions, NeverReplaceTheOnlyWayOn) {
   const std::vector<std::vector<std::string>> kTrails{{kEnterName},
                                                       {kWinnerPas},
                                                       {kMenuIngame, kLooserPas},
-                                                      {results("bura")},
-                                                      {results("bura"), kSettingsDrxConfirm},
+                                                      {results("durak")},
+                                                      {roundResults("bura"), kSettingsDrxConfirm},
                                                       {results("bura"), "src.games.bura.penalty"}};
   for (const auto& trail : kTrails) {
     MenuHarness app;
     app.global().show_rate_app = true;
     app.enterMenu();
     app.enterTable("bura");
+    app.global().res_data.resize(4);
     for (const std::string& overlay : trail) app.show(overlay);
     app.engine().notify(kGift);
     app.wait(1s);

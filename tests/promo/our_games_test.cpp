@@ -47,10 +47,10 @@ class CrossPromotion : public testing::Test {
 };
 
 TEST_F(CrossPromotion, WithoutAListTheButtonOpensNothing) {
-  MenuHarness refused(server.options("tablet", "ru"));
+  MenuHarness notFound(server.options("tablet", "ru"));
   EXPECT_THAT(server.takeRequests(),
               testing::Contains(testing::MatchesRegex("/gamedev/ad_quellmarsdrossiks_ru.json\\?killcache=[0-9]{1,6}")));
-  EXPECT_THAT(refused.log, testing::Contains("Network error!"));
+  EXPECT_THAT(notFound.log, testing::Contains("Network error!"));
 
   for (const char* reply : {"", "<html>", "[]", R"({"games": {"a": 1}})", R"({"games": []})"}) {
     server.answer(kListPath, reply);
@@ -114,7 +114,7 @@ TEST_F(CrossPromotion, BrokenEntriesLeaveEmptyPlaces) {
 }
 
 TEST_F(CrossPromotion, TheLastFeaturedGameIsShownOncePerRunAndRemembered) {
-  offer({featured(1), featured(2), featured(3, {{"featured", "1"}})});
+  offer({featured(1), featured(2, {{"featured", "1"}}), featured(3, {{"featured", 0}})});
   MenuHarness app(server.options());
   app.wait(0ms);
   EXPECT_NEAR(app.find("featured.jpg")->size.height, 0.9 * app.global().sH, 1e-6);
@@ -138,6 +138,39 @@ TEST_F(CrossPromotion, TheFeaturedGameNeedsItsNumbersAndCanBeClosedWithoutItsPor
   app.press("featured_close.png");
   EXPECT_EQ(app.overlay(), "");
   EXPECT_THAT(app.links, IsEmpty());
+}
+
+TEST_F(CrossPromotion, AServerThatRefusesLeavesTheAppPlayable) {
+  const TempFolder folder;
+  MenuHarness app({.settings = folder.write(
+                       "settings.json", R"({"banner_url": "http://127.0.0.1:1", "promo_url": "http://127.0.0.1:1"})")});
+  EXPECT_THAT(app.log, testing::Contains("Network error!"));
+  app.press("home_our_game_");
+  app.press("home_kos_");
+  EXPECT_EQ(app.overlay(), scene::pregame("kosynka"));
+}
+
+// The engine's own clock goes on without waiting for replies, as it does in a real window.
+TEST_F(CrossPromotion, RepliesThatComeLateFindTheirScreensGone) {
+  offer({featured(1)});
+  Harness app(server.options());
+  app.engine().advance(10s);
+  app.tapOn("home_our_game_");
+  EXPECT_EQ(app.overlay(), "");
+
+  app.wait(0ms);
+  app.engine().scenes.goTo(scene::kMainMenu);
+  app.engine().advance(1s);
+  ASSERT_EQ(app.overlay(), scene::kOurGamesFeatured);
+  app.tap({2, 2});
+  app.tapOn("home_our_game_");
+  app.engine().advance(1s);
+  app.tapOn("close_popup_");
+  app.engine().advance(1s);
+
+  app.wait(0ms);
+  EXPECT_EQ(app.overlay(), "");
+  for (const char* late : {"featured.jpg", "tmp1.png"}) EXPECT_FALSE(app.find(late)) << late;
 }
 
 TEST(FeaturedRule, ShowsEveryFifteenthStartUpToItsLimitAndAfreshForANewVersion) {

@@ -1,4 +1,4 @@
-// The app at its main menu, with a blank screen standing in for each screen of the twelve games.
+// The app at its main menu, with short cuts to any table or overlay.
 #pragma once
 
 #include <string>

@@ -94,14 +94,15 @@ TEST(SolitaireOverlays, EveryWinCountsButOnlyTheMainMenuButtonChecksTheCount) {
 
 TEST(SolitaireOverlays, AChosenBackIsStoredAndShownOnTheTable) {
   MenuHarness app;
-  std::int64_t backOnTable = 0;
-  app.global().changeCardsRub = {app.engine(), [&] { backOnTable = app.record().rubaska_pas; }};
+  app.enterTable("kosynka");
   app.show(scene::kSettingsPas);
   app.tapOn("k_rubashka3_1_");
-  EXPECT_EQ(backOnTable, 3);
   EXPECT_THAT(app.savedRecord(), HasSubstr("rubaska_pas=3,"));
   EXPECT_EQ(app.find("k_rubashka3_1_")->alpha, 1);
   EXPECT_EQ(app.find("k_rubashka1_1_")->alpha, 0.5);
+  app.press(kClose);
+  EXPECT_TRUE(app.find("k_rubashka3_1_"));
+  EXPECT_FALSE(app.find("k_rubashka1_1_"));
 }
 
 TEST(SettingsSwitches, TheSoundGoesOffSilentlyAndComesOnWithAClick) {
@@ -170,12 +171,11 @@ TEST(NamePrompt, StoresWhatIsFitToBeANameAndStartsTheGame) {
 
 TEST(DrossiksOverlays, TheSettingsChangeTheNameOnlyWhenItIsSaved) {
   MenuHarness app;
-  std::string nameOnTable;
-  app.global().setPlayerName = {app.engine(), [&] { nameOnTable = app.record().player_name; }};
+  app.enterTable("durak");
   app.show(scene::kSettingsDrx);
   app.type("Anna");
   app.press("save_popup_drx_");
-  EXPECT_EQ(nameOnTable, "Anna");
+  EXPECT_TRUE(app.find(" Anna"));
 
   app.show(scene::kSettingsDrx);
   app.key("backspace");
