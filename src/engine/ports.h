@@ -68,8 +68,9 @@ class Renderer : public Port {
 // Measures in content units.
 class Fonts : public Port {
  public:
-  // Makes a font file known under a name. Throws std::runtime_error, naming the file, when it cannot be used.
-  virtual void add(const std::string& name, const std::filesystem::path& file) = 0;
+  // Makes a font file known under a name, with letters that take `fill` of a line's height. Throws
+  // std::runtime_error, naming the file, when it cannot be used.
+  virtual void add(const std::string& name, const std::filesystem::path& file, double fill) = 0;
   virtual std::vector<std::string> names() const = 0;
   virtual double width(const Font& font, std::string_view line) = 0;
   virtual double lineHeight(const Font& font) = 0;

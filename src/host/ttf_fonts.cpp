@@ -34,8 +34,8 @@ TtfFonts::Library::Library() {
   if (TTF_Init() != 0) throwSdlError("cannot start SDL_ttf");
 }
 
-// Fonts differ in the room that they claim around their letters, so each is scaled until its letters fill the line.
-void TtfFonts::add(const std::string& name, const std::filesystem::path& file) {
+// Fonts differ in the room that they claim around their letters, so each is scaled by the letters themselves.
+void TtfFonts::add(const std::string& name, const std::filesystem::path& file, double fill) {
   Face face{.file = file, .ruler = open(file, TTF_HINTING_NONE)};
   int top = 1;
   int bottom = 0;
@@ -44,9 +44,9 @@ void TtfFonts::add(const std::string& name, const std::filesystem::path& file) {
     top = std::max(top, metrics.top);
     bottom = std::min(bottom, metrics.bottom);
   }
-  const double perPixel = kLineHeight / (top - bottom);
+  const double perPixel = fill * kLineHeight / (top - bottom);
   face.em = kRulerPixels * perPixel;
-  face.baseline = top * perPixel;
+  face.baseline = top * perPixel + (1 - fill) * kLineHeight / 2;
   face.space = metricsOf(*face.ruler, U' ').advance * perPixel;
   faces_.insert_or_assign(name, std::move(face));
 }

@@ -20,7 +20,7 @@ struct RasterLine {
 
 class TtfFonts : public Fonts {
  public:
-  void add(const std::string& name, const std::filesystem::path& file) override;
+  void add(const std::string& name, const std::filesystem::path& file, double fill) override;
   std::vector<std::string> names() const override;
   double width(const Font& font, std::string_view line) override;
   double lineHeight(const Font& font) override;

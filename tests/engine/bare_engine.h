@@ -17,7 +17,7 @@ namespace qd {
 struct StubDevice : Log, WallClock, Fonts, Pictures, Audio, Http, Notifications, Native {
   void write(std::string_view) override {}
   Seconds sinceEpoch() const override { return 0s; }
-  void add(const std::string&, const std::filesystem::path&) override {}
+  void add(const std::string&, const std::filesystem::path&, double) override {}
   std::vector<std::string> names() const override { return {}; }
   double width(const Font& font, std::string_view line) override { return font.size * codePoints(line).size(); }
   double lineHeight(const Font& font) override { return font.size; }

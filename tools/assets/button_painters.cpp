@@ -71,9 +71,9 @@ void paintPill(Canvas& canvas, const Frame& frame) {
   embossIcon(canvas, frame.option("icon"), Rect::around(iconCentre, iconSide, iconSide), Metal::Gold);
 }
 
-// medallion icon=<id in icons.svg> [face=ruby] [height=]
+// medallion icon=<id in icons.svg> [face=ruby] [height=] [shift=<to the right>]
 void paintMedallion(Canvas& canvas, const Frame& frame) {
-  const Rect area = areaOf(frame);
+  const Rect area = areaOf(frame).moved(frame.number("shift", 0), 0);
   drawMedallion(canvas, Rect::around(area.centre(), area.height, area.height), faceOf(frame, "ruby"),
                 frame.option("icon"), 0.56);
 }

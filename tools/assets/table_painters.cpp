@@ -84,7 +84,7 @@ void paintPanel(Canvas& canvas, const Frame& frame) {
   canvas.shadow({.color = black(0.5), .blur = 1.5 * rim, .offset = {rim / 2, 0}}, contour(rim / 2));
   draw(canvas, {.contour = contour, .face = Surfacing::Ebony, .rim = rim});
   for (const double down : {0.375, 0.625}) {
-    canvas.fill(lozenge({box.width * 0.44, all.at(0, down).y}, box.width * 0.62, rim * 0.6), inlay(0.4));
+    canvas.fill(lozenge({box.width * 0.46, all.at(0, down).y}, box.width * 0.62, rim * 0.6), inlay(0.4));
   }
 }
 

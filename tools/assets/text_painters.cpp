@@ -37,9 +37,9 @@ void drawHeading(Canvas& canvas, const std::string& words, Rect area, double zoo
   emboss(canvas, canvas.silhouette(both), sheen(Metal::Gold, both.bounds()), 0.55 * zoom);
 }
 
-// heading: gold capitals.
+// heading [top=<room left free above it>]: gold capitals.
 void paintHeading(Canvas& canvas, const Frame& frame) {
-  drawHeading(canvas, frame.words, frame.bounds(), frame.zoom());
+  drawHeading(canvas, frame.words, frame.bounds().inset(0, frame.number("top", 0), 0, 0), frame.zoom());
 }
 
 // notice: a heading, and its second line as a label under it.
@@ -66,11 +66,11 @@ void paintFinePrint(Canvas& canvas, const Frame& frame) {
   canvas.fill(fitLettering(frame, frame.bounds().inset(0.25), setting).outline, frame.color("color", rgb(0xfdd995)));
 }
 
-// icon shape=<id in icons.svg> [metal=gold]  [width=<of the icon>]
+// icon shape=<id in icons.svg> [metal=gold] [width=<of the icon>] [shift=<to the right>]
 void paintIcon(Canvas& canvas, const Frame& frame) {
   const Rect all = frame.bounds();
   const Rect box = Rect::around(all.centre(), frame.number("width", all.width), all.height);
-  embossIcon(canvas, frame.option("shape"), box, metalOf(frame, "gold"));
+  embossIcon(canvas, frame.option("shape"), box.moved(frame.number("shift", 0), 0), metalOf(frame, "gold"));
 }
 
 // suit shape=heart|diamond|club|spade [metal=<of the rim>]

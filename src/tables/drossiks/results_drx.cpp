@@ -52,7 +52,7 @@ ResultsOverlay::Totals ResultsOverlay::addTotals(const Row& row, double across, 
   const Totals texts{
       addText(view, std::to_string(total), fancyText(totalSize), badge.position()),
       addText(view, std::move(round), fancyText(roundSize), badge.position() - Point{0.6 * badge.width(), 0})};
-  texts.total.shrinkToWidth(0.8 * badge.width());
+  texts.total.shrinkToWidth(0.7 * badge.width());
   texts.round.anchor.x = 1;
   return texts;
 }
