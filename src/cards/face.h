@@ -25,7 +25,7 @@ struct Face {
 
   constexpr bool isRed() const { return lear == Suit::Hearts || lear == Suit::Diamonds; }
 
-  friend constexpr auto operator<=>(Face, Face) = default;
+  friend constexpr auto operator<=>(Face, Face) = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 using Faces = std::vector<Face>;

@@ -31,13 +31,10 @@ struct Font {
   double size = 0;  // in content units
 };
 
-enum class Align { Left, Centre, Right };
-
-// A text broken into lines of equal height, which together fill `size`.
+// A text broken into left-aligned lines of equal height, which together fill `size`.
 struct TextBlock {
   std::string text;
   Font font;
-  Align align = Align::Left;
   std::vector<std::string> lines;
   Size size;
 };

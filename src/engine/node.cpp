@@ -50,10 +50,6 @@ void Group::adopt(std::unique_ptr<Node> child) {
   children_.push_back(std::move(child));
 }
 
-void Group::insert(Node& node) {
-  if (node.isInTree()) adopt(node.parent_->release(node));
-}
-
 void Group::removeChildren() {
   for (std::size_t i = children_.size(); i > 0; --i) children_[i - 1]->remove();
 }

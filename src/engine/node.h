@@ -102,9 +102,6 @@ class Group : public Node {
   }
   void adopt(std::unique_ptr<Node> child);
 
-  // Takes a node over from its parent, which may be this group, and puts it on top.
-  void insert(Node& node);
-
   void removeChildren();
 
   // Bottom first.

@@ -20,7 +20,7 @@ class Random {
   std::size_t index(std::size_t size) { return generator_() % size; }
 
  private:
-  std::mt19937_64 generator_;  // NOLINT(cert-msc32-c, cert-msc51-cpp): its users seed it
+  std::mt19937_64 generator_;
 };
 
 }  // namespace qd

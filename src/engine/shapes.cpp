@@ -69,7 +69,7 @@ void Text::paintSelf(const Placement& placement, std::vector<DrawItem>& items) c
 }
 
 void Text::layOut(std::string text) {
-  TextBlock block{.text = std::move(text), .font = style_.font, .align = style_.align};
+  TextBlock block{.text = std::move(text), .font = style_.font};
   for (const std::string_view paragraph : split(block.text, '\n')) {
     if (style_.wrapWidth) {
       wrap(fonts_, style_, paragraph, block.lines);

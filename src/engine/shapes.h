@@ -60,7 +60,6 @@ class Image : public Shape {
 struct TextStyle {
   Font font;
   Color color = kWhite;
-  Align align = Align::Left;
   std::optional<double> wrapWidth;  // the text is then exactly this wide
 };
 

@@ -17,7 +17,6 @@ constexpr int kChannels = 32;  // a deal starts a sound for every card
 constexpr Duration kIdleTime = 5s;
 
 // Left to itself, ALSA prints a line for every step of its search for a sound card that is not there.
-// NOLINTNEXTLINE(cert-dcl50-cpp): the signature is the library's
 void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                      const char* /*format*/, ...) {}
 

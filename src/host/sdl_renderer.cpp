@@ -50,15 +50,6 @@ bool snapToPixels(Patch& patch, const Box& region) {
   return isPixelForPixel;
 }
 
-double alignedLeft(Align align, const Box& box, double width) {
-  switch (align) {
-    case Align::Centre: return box.centre().x - width / 2;
-    case Align::Right: return box.right - width;
-    case Align::Left: break;
-  }
-  return box.left;
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window& window, TtfFonts& fonts)
@@ -135,7 +126,7 @@ void SdlRenderer::drawText(const std::shared_ptr<const TextBlock>& block, const 
 
     const LineBitmap& line = textures_.line(block, i, density);
     const Size size = line.bitmap.size * (1 / density);
-    const double left = alignedLeft(block->align, whole.box, size.width);
+    const double left = whole.box.left;
     const double top = lineTop + fonts_.baseline(block->font) - line.baseline / density;
     patch.box = {left, top, left + size.width, top + size.height};
     drawBitmap(line.bitmap, std::nullopt, patch);

@@ -1,7 +1,7 @@
 #include "promo/replies.h"
 
 #include <nlohmann/json.hpp>
-#include <ranges>
+#include <span>
 
 #include "engine/strings.h"
 
@@ -31,7 +31,11 @@ std::string textOf(const Json& object, const std::string& key) {
 
 std::optional<double> numberOf(const Json& object, const std::string& key) { return parseNumber(textOf(object, key)); }
 
-auto firstEntries(const Json& list) { return list | std::views::take(kMaxEntries); }
+std::span<const Json> firstEntries(const Json& list) {
+  if (!list.is_array()) return {};
+  const auto& entries = list.get_ref<const Json::array_t&>();
+  return {entries.data(), std::min<std::size_t>(entries.size(), kMaxEntries)};
+}
 
 std::string labelOf(const Json& object, const std::string& key) {
   return std::string(cutToBytes(printable(textOf(object, key)), kMaxLabelBytes));

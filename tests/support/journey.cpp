@@ -36,7 +36,7 @@ void dragCard(Harness& harness, const Card& card, Point place) {
 }
 
 int requestedCount(const char* variable, int usual) {
-  const char* const value = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe): nothing sets variables
+  const char* const value = std::getenv(variable);
   return static_cast<int>(parseWhole(value ? value : "").value_or(usual));
 }
 

@@ -24,7 +24,7 @@ using Gradient = std::vector<ColorStop>;
 // A colour or a gradient.
 class Paint {
  public:
-  Paint(Color color);  // NOLINT(google-explicit-constructor): a colour is a paint.
+  Paint(Color color);  // Not explicit: a colour is a paint.
   static Paint linear(Point from, Point to, const Gradient& gradient);
   static Paint vertical(Rect box, const Gradient& gradient) { return linear(box.at(0, 0), box.at(0, 1), gradient); }
   // From the centre of the box to the ellipse that touches its sides.

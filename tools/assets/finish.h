@@ -32,7 +32,7 @@ Rect roomForLettering(Rect box, double size);
 // "heart", "diamond", "club" or "spade", in the shape that the cards use.
 Mask suitShape(Canvas& canvas, const std::string& suit, Rect box, Fit fit = Fit::Contain);
 // A suit in red or black enamel, with a rim of metal, within `box`.
-void enamelSuit(Canvas& canvas, const std::string& suit, Rect box, Metal rim, Fit fit = Fit::Contain);
+void enamelSuit(Canvas& canvas, const std::string& suit, Rect box, Metal metal, Fit fit = Fit::Contain);
 
 // The outline of a plaque, drawn `inset` inside its edge.
 using Contour = std::function<Path(double inset)>;

@@ -74,8 +74,9 @@ Surface Mask::surface() const {
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, width_, height_));
   for (int y = 0; y < height_; ++y) {
     const float* row = &values_[y * width_];
-    std::transform(row, row + width_, rowOf(surface.get(), y),
-                   [](float value) { return static_cast<unsigned char>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); });
+    std::transform(row, row + width_, rowOf(surface.get(), y), [](float value) {
+      return static_cast<unsigned char>(std::lrint(std::clamp(value, 0.0F, 1.0F) * 255));
+    });
   }
   cairo_surface_mark_dirty(surface.get());
   return surface;

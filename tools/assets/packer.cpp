@@ -105,6 +105,7 @@ std::vector<Sheet> pack(std::vector<Frame> frames, int count) {
   while (std::ssize(bins) < count) splitMostCrowded(bins);
 
   std::vector<Sheet> sheets;
+  sheets.reserve(bins.size());
   for (const Bin& bin : bins) sheets.push_back(bin.sheet());
   return sheets;
 }

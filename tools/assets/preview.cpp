@@ -57,6 +57,7 @@ Size arrange(std::vector<Tile>& tiles, int width) {
 void writePreview(const Sources& sources, const PreviewOptions& options, unsigned threads) {
   std::vector<Tile> tiles = matchingTiles(sources, options);
   std::vector<Job> jobs;
+  jobs.reserve(tiles.size());
   for (Tile& tile : tiles) jobs.emplace_back([&] { tile.canvas = paint(tile.frame, tile.scale, sources.art()); });
   runAll(jobs, threads);
 

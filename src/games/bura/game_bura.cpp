@@ -101,7 +101,7 @@ void Table::gatherCards(Cards drawn) {
   for (Seat& seat : players) seat.hand.clearCards();
   deckCards_ = stackingOrder();
 
-  std::ranges::rotate(drawn, drawn.begin() + 1);
+  std::rotate(drawn.begin(), drawn.begin() + 1, drawn.end());
   for (std::size_t index = 0; index < drawn.size(); ++index) {
     sendToDeck(*drawn[index], 1ms + index * 150ms, [this, card = drawn[index]] {
       card->close(150ms);

@@ -11,13 +11,14 @@ constexpr double kMeantToBeat = 0.3;
 
 // Until `endUserTurn` the user's cards respond, and this one of BEATEN, I'LL TAKE and ENOUGH is shown, if any.
 void Table::awaitUser(Node* button) {
+  endUserTurn();
   playerCanAct_ = true;
-  for (Node* other : {btnBito_, btnBeru_, btnDostato4no_}) other->isVisible = other == button;
+  if (button) button->isVisible = true;
 }
 
 void Table::endUserTurn() {
-  awaitUser(nullptr);
   playerCanAct_ = false;
+  for (Node* button : {btnBito_, btnBeru_, btnDostato4no_}) button->isVisible = false;
 }
 
 void Table::onCardTouch(Card& card, const Touch& touch) {
