@@ -19,7 +19,7 @@ Face topOfMostHeldLear(const Faces& cards) {
 }  // namespace
 
 Face Opponent::selectCardForTurn(const Situation& situation, Random& random) {
-  if (situation.hand.empty()) return anyOf(situation.well, random);
+  if (situation.hand.empty() || situation.isDeadlocked) return anyOf(situation.well, random);
   if (situation.pile.empty()) return anyOf(situation.hand, random);
 
   const Faces safeCards = where(situation.hand, [&](Face card) { return card.lear != situation.pile.back().lear; });

@@ -15,11 +15,12 @@ struct Situation {
   Faces well;
   Faces userHand;
   bool userHadOneSuit = false;  // right after the user last took the pile
+  bool isDeadlocked = false;
 };
 
 class Opponent {
  public:
-  // A card of its hand, or of the well when it holds none.
+  // A card of its hand; or of the well, when it holds none or the game could not go on otherwise.
   Face selectCardForTurn(const Situation& situation, Random& random);
 
  private:

@@ -25,7 +25,8 @@ void Table::opponentTurn(Seat& seat) {
                             .pile = facesOf(dropedCards_),
                             .well = facesOf(wellCards_),
                             .userHand = user().hand.faces(),
-                            .userHadOneSuit = userHadOneSuit_};
+                            .userHadOneSuit = userHadOneSuit_,
+                            .isDeadlocked = isDeadlocked(hands(), facesOf(dropedCards_))};
   Card& card = cardOf(ai_.at(seat.index).selectCardForTurn(situation, engine().random));
   after(kTurnDelay, [this, &seat, &card] {
     if (seat.hand.holds(card)) card.rotation = turnOf(seat.side) + carelessAngle();

@@ -14,4 +14,9 @@ bool isOfOneSuit(const Faces& hand) {
   return std::ranges::all_of(hand, [&](Face card) { return card.lear == hand.front().lear; });
 }
 
+bool isDeadlocked(const std::vector<Faces>& hands, const Faces& pile) {
+  const auto mustTake = [&](const Faces& hand) { return !hand.empty() && ofSuit(hand, pile.back().lear) == hand; };
+  return pile.size() == 1 && std::ranges::all_of(hands, mustTake);
+}
+
 }  // namespace qd::well

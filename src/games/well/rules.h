@@ -18,4 +18,7 @@ std::size_t winnerOf(const std::vector<Faces>& hands);
 
 bool isOfOneSuit(const Faces& hand);
 
+// Every seat holds a card, and all have the suit of the pile. Each would take the pile and lay a new one, for ever.
+bool isDeadlocked(const std::vector<Faces>& hands, const Faces& pile);
+
 }  // namespace qd::well

@@ -80,5 +80,20 @@ TEST(WellRules, TheFirstEmptyHandWins) {
   EXPECT_EQ(winnerOf({faces("2h"), faces("3h"), {}, {}}), 2);
 }
 
+TEST(WellOpponent, BreaksADeadlockFromTheWell) {
+  const auto isStuck = [](const char* lastHand, const char* pile) {
+    return isDeadlocked({faces("2h"), faces("8h"), faces("7h 9h"), faces(lastHand)}, faces(pile));
+  };
+  EXPECT_TRUE(isStuck("3h", "10h"));
+  EXPECT_FALSE(isStuck("3h", ""));
+  EXPECT_FALSE(isStuck("3h", "10s 10h"));
+  EXPECT_FALSE(isStuck("3h 3s", "10h"));
+  EXPECT_FALSE(isStuck("", "10h"));
+
+  Random random;
+  const Situation stuck{.hand = faces("8h"), .pile = faces("10h"), .well = faces("4c"), .isDeadlocked = true};
+  EXPECT_EQ(Opponent().selectCardForTurn(stuck, random), face("4c"));
+}
+
 }  // namespace
 }  // namespace qd::well
