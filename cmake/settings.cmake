@@ -1,4 +1,4 @@
-# Language, warnings and the helpers that every folder's CMakeLists.txt uses.
+# Language, warnings and the functions that every folder's CMakeLists.txt uses.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -1,4 +1,4 @@
-// Small helpers for UTF-8 text.
+// Small functions on UTF-8 text.
 #pragma once
 
 #include <cstddef>

@@ -15,7 +15,6 @@ constexpr double kPointsOffset = -1.5;
 constexpr double kCupOffset = 1.3;
 
 constexpr double kTallySize = 20.5;
-constexpr double kPointsRise = 2;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ void Results::addPoints(const Row& row) {
       addTotals(row, fromBadge(0), result.wins, kTallySize, std::to_string(result.points), global.px100);
   texts.total.color = kGold;
   texts.round.anchor.x = 0.5;
-  texts.round.moveTo(row.at(fromBadge(kPointsOffset)) - Point{0, kPointsRise});
+  texts.round.moveTo(row.at(fromBadge(kPointsOffset)));
   if (isBust(result.points)) texts.round.color = kWarningRed;
 }
 

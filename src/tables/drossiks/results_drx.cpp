@@ -64,7 +64,7 @@ void ResultsOverlay::addLabel(const Row& row, double across, std::string text) {
 }
 
 void ResultsOverlay::addFootnote(std::initializer_list<std::string> padLines, const std::string& phoneLine) {
-  const double y = rowsBottom() + 0.2 * rows_.back().band->height();
+  const double y = rowsBottom() + pick({.pad = 0.32, .phone = 0.25}) * rows_.back().band->height();
   if (global.onTablet) {
     addSmallPrint(padLines, global.px58, y);
   } else {
