@@ -147,10 +147,7 @@ void Table::gameOver() {
     infoBanner_->show(own.winner ? global.text.durak_3 : global.text.durak_2);
     play(own.winner ? Sound::p_s10 : Sound::p_s13);
   }
-  after(3000ms, [this] {
-    play(Sound::p_s4);
-    showResults();
-  });
+  after(3000ms, [this] { showResults(); });
 }
 
 Seat& Table::firstPlayingFrom(Seat& seat) {

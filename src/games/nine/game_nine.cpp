@@ -211,10 +211,7 @@ void Table::caughtCheating() {
 
 void Table::finishGame(std::vector<SeatResult> results) {
   settle(std::move(results));
-  after(1500ms, [this] {
-    play(Sound::p_s4);
-    showResults();
-  });
+  after(1500ms, [this] { showResults(); });
 }
 
 void Table::layOutHand(const Seat& seat) const {

@@ -194,10 +194,7 @@ void Table::matchCards() {
 void Table::showGameOverPrompt() {
   if (pointsMessage_) pointsMessage_->hide();
   Rect& wholeScreen = addRect(view, {0, 0, global.sW, global.sH}, kBlack.withAlpha(0.02));
-  actOnAnyPhase(wholeScreen, [this] {
-    play(Sound::p_s4);
-    showResults();
-  });
+  actOnAnyPhase(wholeScreen, [this] { showResults(); });
   addNotice(global.text.ochko_6, global.text.ochko_7).show();
 }
 

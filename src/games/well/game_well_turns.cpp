@@ -139,10 +139,7 @@ void Table::gameOver() {
   best.reward = global.game_reward;
   play(results.front().winner ? Sound::p_s10 : Sound::p_s13);
   settle(std::move(results));
-  after(1000ms, [this] {
-    play(Sound::p_s4);
-    showResults();
-  });
+  after(1000ms, [this] { showResults(); });
 }
 
 void Table::layOutHand(const Seat& seat) const {

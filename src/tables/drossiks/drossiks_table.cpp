@@ -140,9 +140,13 @@ void DrossiksTable::settle(std::vector<SeatResult> results) {
 void DrossiksTable::closeRound(std::string overlay) {
   after(600ms, [this, overlay = std::move(overlay)] {
     view.isVisible = false;
-    play(Sound::p_s4);
-    scenes().showOverlay(overlay, fade_time);
+    openResults(overlay);
   });
+}
+
+void DrossiksTable::openResults(const std::string& overlay) const {
+  play(Sound::p_s4);
+  scenes().showOverlay(overlay, fade_time);
 }
 
 }  // namespace qd

@@ -89,12 +89,13 @@ class DrossiksTable : public Screen {
   std::vector<SeatResult> blankResults() const;
   // Ends the game: credits the user's reward, counts a win and hands the results over. Only the first call counts.
   void settle(std::vector<SeatResult> results);
-  void showResults() const { scenes().showOverlay(scene::results(global.game_type), fade_time); }
+  void showResults() const { openResults(scene::results(global.game_type)); }
   // Ends a round: soon the table gives way to this overlay, the round's results or the game's.
   void closeRound(std::string overlay);
 
  private:
   Node& createUI(const MenuButton& menuButton);
+  void openResults(const std::string& overlay) const;
 
   Cards cards_;
   bool isSettled_ = false;
