@@ -8,11 +8,8 @@
 namespace qd {
 
 Engine::Engine(Ports hostPorts, const DisplayConfig& config)
-    : ports(std::move(hostPorts)), display(fitDisplay(config, ports.device)) {}
-
-Random& Engine::reseed() {
+    : ports(std::move(hostPorts)), display(fitDisplay(config, ports.device)) {
   random.seed(ports.wallClock.sinceEpoch().count());
-  return random;
 }
 
 std::shared_ptr<const Picture> Engine::findPicture(const std::string& name) const {

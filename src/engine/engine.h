@@ -28,7 +28,7 @@ class Engine : public Owner {
 
   const Ports ports;
   const Display display;
-  Random random;
+  Random random;  // seeded once, from the wall clock at start
   Timeline timeline;
   Stage stage{display.size};
   Director scenes{stage, timeline};
@@ -43,9 +43,6 @@ class Engine : public Owner {
   void log(fmt::format_string<Args...> format, Args&&... args) const {
     ports.log.write(fmt::format(format, std::forward<Args>(args)...));
   }
-
-  // Seeds the generator with the wall clock, and returns it.
-  Random& reseed();
 
   // A picture among the resources, in the best resolution that it has up to the display's. Throws if it is missing.
   std::shared_ptr<const Picture> findPicture(const std::string& name) const;

@@ -148,7 +148,7 @@ void Banners::receiveAds(const std::string& body) {
 std::optional<Ad> Banners::chooseAd() {
   const std::vector<Ad> ads = parseAdList(getSettingBanner("ads").value_or(""), fields_).value_or(AdList{}).ads;
   if (ads.empty()) return std::nullopt;
-  const Ad& drawn = ads[engine_.reseed().index(ads.size())];
+  const Ad& drawn = ads[engine_.random.index(ads.size())];
   const auto flagged = std::ranges::find(ads.rbegin(), ads.rend(), flaggedId_, &Ad::id);
   return flaggedId_ != 0 && flagged != ads.rend() ? *flagged : drawn;
 }

@@ -16,7 +16,7 @@ constexpr int kFewestReminderDays = 3;
 constexpr int kMostReminderDays = 6;
 
 const std::string& drawReminderText(const Global& global) {
-  const bool isForCoinGames = global.engine.reseed().between(1, 100) > 50;
+  const bool isForCoinGames = global.engine.random.between(1, 100) > 50;
   return isForCoinGames ? global.text.notification_manager_3 : global.text.notification_manager_2;
 }
 

@@ -7,7 +7,7 @@ namespace qd {
 OurGamesLoader::OurGamesLoader(Global& global) : engine_(global.engine) {
   if (global.build.promo_url.empty()) return;
   const std::string url = fmt::format("{}/gamedev/ad_quellmarsdrossiks_{}.json?killcache={}", global.build.promo_url,
-                                      global.lang == Lang::English ? "en" : "ru", engine_.reseed().between(1, 999999));
+                                      global.lang == Lang::English ? "en" : "ru", engine_.random.between(1, 999999));
   engine_.request(engine_, {.url = url}, [this](const HttpReply& reply) { receive(reply); });
 }
 

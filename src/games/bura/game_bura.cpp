@@ -21,8 +21,6 @@ constexpr PerLayout<std::array<FanShape, 4>> kFans{
     .phone = {{{5, 0.95, 1.1}, {4.5, 0.97, 0.9}, {5, 0.97, 0.9}, {4.5, 0.97, 0.9}}},
 };
 
-constexpr int kMovesBeforeDraw = 200;  // the most that a shuffle makes
-constexpr int kMovesBeforeDeal = 100;
 constexpr std::size_t kTrumpCandidates = 10;  // at the bottom of the deck
 constexpr Duration kMoveTime = 300ms;
 
@@ -37,7 +35,7 @@ Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {}) {
   combinationBanner_ = &view.add<TwoLineBanner>(*this, global.text.bura_5, global.text.bura_6);
   grRoz_ = &view.add<Banner>(*this, global.text.bura_10);
 
-  for (int pass = 0; pass < 2; ++pass) shuffle(engine().reseed(), kMovesBeforeDraw);
+  shuffle();
   grRoz_->show();
   after(1500ms, [this] { rozigrish(); });
 }
@@ -59,9 +57,9 @@ void Table::setPlayerName() {
 }
 
 // All the cards become the deck.
-void Table::shuffle(Random& random, int maxMoves) {
+void Table::shuffle() {
   deckCards_ = stackingOrder();
-  shuffleByReinsertion(deckCards_, random, maxMoves);
+  shuffleCards(deckCards_, engine().random);
   stackUp(deckCards_, 1);
 }
 
@@ -127,7 +125,7 @@ void Table::sendToDeck(Card& card, Duration delay, std::function<void()> onStart
 }
 
 void Table::dealCards() {
-  shuffle(engine().random, kMovesBeforeDeal);
+  shuffle();
   const auto takeFromDeck = [this]() -> Card& {
     Card& top = *deckCards_.back();
     deckCards_.pop_back();

@@ -26,7 +26,7 @@ class Table : public DrossiksTable {
   // The opening and the ending.
   void createPlayers();
   void setPlayerName() override;
-  void shuffle(Random& random, int maxMoves);
+  void shuffle();
   void rozigrish();
   void showRozWinner(const Cards& drawn);
   void gatherCards(Cards drawn);

@@ -39,7 +39,7 @@ Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.playsMenuSound =
   }
   infoBanner_ = &view.add<Banner>(*this, global.text.durak_9);
 
-  shuffleCards(deck_.cards, engine().reseed());
+  shuffleCards(deck_.cards, engine().random);
   stackUp(deck_.cards, kCardScale);
   for (Card* card : deck_.cards) card->rotation = deck_.angle();
   deck_.refreshCounter();

@@ -147,7 +147,7 @@ void Table::say(Banner& bubble) {
 
 // Lays attacking cards, each as a new group.
 void Table::dropCards(Seat& seat, const Faces& faces) {
-  if (bout_.isEmpty()) tableLayout_.randomize(engine().reseed());
+  if (bout_.isEmpty()) tableLayout_.randomize(engine().random);
   for (const Face face : faces) bout_.groups.push_back({.attack = face});
   placeCardsOnTable(seat, faces);
 }

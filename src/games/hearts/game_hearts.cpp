@@ -28,7 +28,7 @@ Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {}) {
   messageBanner_ = &view.add<Banner>(*this, "");
   btnPass_ = &addActionButton("peredat_btn_", [this] { onPass(); });
 
-  shuffleByReinsertion(deck, engine().reseed());
+  shuffleCards(deck, engine().random);
   stackUp(deck, tableScale());
   after(1500ms, [this, deck] {
     dealInPasses({.handSize = kHandSize,

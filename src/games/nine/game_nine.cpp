@@ -24,7 +24,7 @@ Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.actsOn = {Phase:
   cardLayer.toFront();
   createSkipButton();
 
-  shuffleByReinsertion(deck, engine().reseed());
+  shuffleCards(deck, engine().random);
   stackUp(deck, kDeckScale);
   after(1000ms, [this] { collectStakes(); });
   after(2500ms, [this, deck] {

@@ -51,7 +51,7 @@ Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.actsOn = {Phase:
 void Table::createDeck() {
   deckCards_ = addCards(buildDeck(global.drx_cards_num), {});
   deckPlace_ = {pick({.pad = 0.25, .phone = 0.2}) * global.sW, 0.15 * deckCards_.front()->height()};
-  shuffleByReinsertion(deckCards_, engine().reseed());
+  shuffleCards(deckCards_, engine().random);
   for (Card* card : deckCards_) {
     card->toFront();
     card->moveTo(deckPlace_);

@@ -5,8 +5,7 @@
 namespace qd::pyramid {
 namespace {
 
-constexpr TableStyle kStyle{
-    .touchStopsHints = false, .menuOpensWhilePaused = true, .shuffleMoves = 250, .shuffleBlanks = 0};
+constexpr TableStyle kStyle{.touchStopsHints = false, .menuOpensWhilePaused = true};
 
 // In card widths.
 constexpr double kWasteStep = 1.1;

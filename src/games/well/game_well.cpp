@@ -29,7 +29,7 @@ Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.actsOn = {Phase:
   createFourPlayers();
   for (Seat& seat : players) seat.hand.order = bySuitThenValue;
 
-  shuffleByReinsertion(wellCards_, engine().reseed());
+  shuffleCards(wellCards_, engine().random);
   stackUp(wellCards_, 1);
 
   drawBanner_ = &view.add<Banner>(*this, global.text.well_3);

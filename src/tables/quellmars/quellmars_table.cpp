@@ -106,11 +106,8 @@ void QuellmarsTable::onTouch(const Node& node, const Control& control, const Tou
 }
 
 void QuellmarsTable::shuffleDeck() {
-  Random& random = engine().reseed();
   do {
-    cards_.resize(cards_.size() + static_cast<std::size_t>(style_.shuffleBlanks), nullptr);
-    shuffleByReinsertion(cards_, random, style_.shuffleMoves);
-    std::erase(cards_, nullptr);
+    shuffleCards(cards_, engine().random);
     if (stackedOrder_) arrange(cards_, *std::exchange(stackedOrder_, std::nullopt));
   } while (!canDeal());
   std::ranges::for_each(cards_, &Node::toFront);

@@ -20,8 +20,6 @@ struct TableStyle {
   bool touchStopsHints = true;
   bool idleUndoDims = true;  // the undo button dims when it is touched before the first move
   bool menuOpensWhilePaused = false;
-  int shuffleMoves = 200;
-  int shuffleBlanks = 2;  // empty places shuffled along with the cards, which waste some of the moves
 };
 
 // 52 cards in the order in which they are built: each suit from the two up to the king, and then its ace.

@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(, NineGames, testing::Values(1, 2, 3));
 class Nine : public testing::Test {
  protected:
   Nine() {
+    harness.global().saves.data().rated = true;  // a won game is played again, not rated
     harness.waitForMenu();
     coins() = 25;
     enterGame(harness, variant(1));
@@ -100,6 +101,7 @@ class Nine : public testing::Test {
       harness.wait(10s);
       if (harness.overlay() == scene::results("nine")) {
         coins() = 25;
+        harness.wait(fade_time.time);  // the results may have only begun to fade in
         harness.tapOn("viyti_popup_drx_");
         enterGame(harness, variant(1));
       } else if (harness.find("skip_") && usersChoice(table()).empty() != withCard) {
