@@ -67,7 +67,7 @@ std::optional<std::size_t> Table::placeUnder(const Card& card) const {
   const Faces targets = trick_.toBeat();
   for (std::size_t place = 0; place < targets.size(); ++place) {
     const double gap = distance(card.position(), cardOf(targets[place]).position());
-    if (!trick_.isCovered(place) && gap < kDropReach * card.height()) return place;
+    if (!trick_.isCovered(place) && gap < kDropReach * card.faceSize().height) return place;
   }
   return std::nullopt;
 }

@@ -22,6 +22,8 @@ class Table : public DrossiksTable {
   const Seat& defender() const { return *turnResponder_; }
   // The cards that are neither in a hand nor on the table.
   std::size_t cardsElsewhere() const { return deck_.cards.size() + onTheirWay_.size() + discarded_; }
+  // Whether the defender may pass the attack on to the next seat.
+  bool canTransfer();
 
  private:
   enum class TurnState {
@@ -89,7 +91,6 @@ class Table : public DrossiksTable {
   Seat& firstPlayingFrom(Seat& seat);
   Seat& getNextActivePlayer(const Seat& seat) { return firstPlayingFrom(seatAfter(seat)); }
   std::size_t cardsOf(const Seat& seat) const;
-  bool canTransfer();
   Situation situationOf(const Seat& seat);
   FanShape fanOf(const Seat& seat) const;
   void layOutHand(const Seat& seat) const;

@@ -46,8 +46,8 @@ bool Table::tryAttack(Face face) {
 
 bool Table::tryDefence(const Card& card) {
   const std::optional<std::size_t> group = playersCardCanBeatCard(card);
-  const bool isOnTarget =
-      group && distance(card.position(), cardOf(bout_.groups[*group].attack).position()) < kMeantToBeat * card.height();
+  const double reach = kMeantToBeat * card.faceSize().height;
+  const bool isOnTarget = group && distance(card.position(), cardOf(bout_.groups[*group].attack).position()) < reach;
   if (canTransfer() && bout_.transfers(card.face) && !isOnTarget) {
     endUserTurn();
     transfer({card.face});
@@ -66,7 +66,7 @@ bool Table::tryDefence(const Card& card) {
 // The nearest unbeaten group that the card beats, within the card's height.
 std::optional<std::size_t> Table::playersCardCanBeatCard(const Card& card) const {
   std::optional<std::size_t> nearest;
-  double limit = card.height();
+  double limit = card.faceSize().height;
   for (std::size_t index = 0; index < bout_.groups.size(); ++index) {
     const CardGroup& group = bout_.groups[index];
     const double gap = distance(card.position(), cardOf(group.attack).position());

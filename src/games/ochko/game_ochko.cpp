@@ -116,7 +116,7 @@ void Table::releaseCard(Card& card, const Touch& touch) {
   const Card& lowest = *user().hand.getCards().front();
   if (isTap(touch)) {
     userDraws(card);
-  } else if (distance(card.position(), lowest.position()) < std::numbers::sqrt2 * card.height()) {
+  } else if (distance(card.position(), lowest.position()) < std::numbers::sqrt2 * card.faceSize().height) {
     play(Sound::p_s9);
     userDraws(card);
   } else {

@@ -138,6 +138,22 @@ TEST_F(Bura, ACardOfAnotherSuitRestartsTheSelection) {
   EXPECT_FALSE(harness.find("hodit_btn_"));
 }
 
+// An answer reaches 0.3 of the height of the card itself from the card to beat, not of its shadow. A card that
+// glides back may be tried again.
+TEST_F(Bura, AnAnswerReachesAsFarAsTheCardLooks) {
+  enterGame(harness, kForTwo);
+  ASSERT_NO_FATAL_FAILURE(
+      playUntil([&] { return isUsersTurn(harness) && !table().trick().isEmpty() && !table().trick().unfinished(); }));
+  harness.wait(1s);  // the cards to beat come to rest
+  const Card& card = *ownCards(harness).front();
+  const Point target = table().cardOf(table().trick().toBeat().front()).position();
+  for (const auto& [heights, isPlayed] : {std::pair{0.35, false}, std::pair{0.25, true}}) {
+    dragCard(harness, card, target - Point{0, heights * card.faceSize().height});
+    harness.wait(400ms);
+    EXPECT_EQ(!table().seats().front().hand.holds(card), isPlayed) << heights;
+  }
+}
+
 TEST_F(Bura, NothingCanBeLedWhileATrickIsClearedAway) {
   enterGame(harness, kForTwo);
   ASSERT_NO_FATAL_FAILURE(playUntil([&] {

@@ -1,6 +1,7 @@
 // Durak by touches, and through it the way into and out of every coin game.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "games/durak/game_durak.h"
@@ -69,12 +70,12 @@ TEST_P(DurakGames, ArePlayedToTheEnd) { playDrossiksGames(scriptFor(GetParam()),
 INSTANTIATE_TEST_SUITE_P(, DurakGames, testing::ValuesIn(allVariants()),
                          [](const auto& one) { return one.param.name(); });
 
-// Leads its first card and takes every attack, until the game is over or the user is to defend with so many cards.
-bool hoard(Harness& harness, std::size_t count) {
+// Leads its first card and takes every attack, until the game is over or the user is to defend where the condition
+// holds.
+bool hoardUntil(Harness& harness, const std::function<bool()>& isThere) {
   const Hand& hand = tableOf<Table>(harness).seats().front().hand;
-  while (harness.overlay().empty()) {
-    harness.wait(1s);
-    if (harness.find("beru_btn_") && hand.size() >= count) return true;
+  for (harness.wait(1s); harness.overlay().empty(); harness.wait(1s)) {
+    if (harness.find("beru_btn_") && isThere()) return true;
     for (const char* button : {"beru_btn_", "bito_btn_", "dostatochno_btn_"}) {
       if (harness.find(button)) harness.tapOn(button);
     }
@@ -88,7 +89,8 @@ TEST(DurakHand, StaysInReachWhenItIsVeryLarge) {
     Harness harness({.device = device});
     harness.waitForMenu();
     enterGame(harness, allVariants().front());
-    ASSERT_TRUE(hoard(harness, 26)) << device;
+    const Hand& hand = tableOf<Table>(harness).seats().front().hand;
+    ASSERT_TRUE(hoardUntil(harness, [&] { return hand.size() >= 26; })) << device;
 
     const SeenItem button = *harness.find("beru_btn_");
     const Box screen{0, 0, harness.global().sW, harness.global().sH};
@@ -97,6 +99,65 @@ TEST(DurakHand, StaysInReachWhenItIsVeryLarge) {
       EXPECT_TRUE(screen.contains(rank)) << device << ' ' << card->face;
       EXPECT_FALSE(Box::around(button.centre, button.size).contains(rank)) << device << ' ' << card->face;
     }
+  }
+}
+
+// Plays game after game from the main menu, until the user is to defend where the condition holds.
+bool hoardInGamesUntil(Harness& harness, const Variant& variant, const std::function<bool()>& isThere) {
+  harness.global().saves.data().rated = true;
+  for (int game = 0; game < 50; ++game) {
+    harness.global().saves.data().coins = 1'000'000;
+    enterGame(harness, variant);
+    if (hoardUntil(harness, isThere)) return true;
+    harness.wait(fade_time.time);
+    harness.tapOn("viyti_popup_drx_");
+    harness.wait(fade_time.time);
+  }
+  return false;
+}
+
+// Of a defence against the bout's only attack.
+std::string outcomeOf(const Bout& bout, Face card) {
+  if (bout.groups.size() == 2 && bout.groups.back().attack == card) return "transfers";
+  return bout.groups.front().beater == card ? "beats" : "glides back";
+}
+
+// A defence reaches as far as the card itself is high, or 0.3 of that where a trump could also transfer; not
+// as far as the shadow around it.
+TEST(DurakDrops, ReachAsFarAsTheCardLooks) {
+  struct Drop {
+    bool mayTransfer;
+    double heights;  // from the attack, straight up
+    std::string outcome;
+  };
+  for (const Drop& drop : {Drop{false, 0.95, "beats"}, Drop{false, 1.05, "glides back"}, Drop{true, 0.25, "beats"},
+                           Drop{true, 0.35, "transfers"}}) {
+    const Variant variant{"durak",
+                          {"2_igroka_popup_drx_", drop.mayTransfer ? "perevodnnoy_popup_" : "podkidnoy_popup_"}};
+    Harness harness;
+    harness.waitForMenu();
+    const Card* card = nullptr;
+    // One attack, and a card that beats it; in the transfer variant, a trump of the attack's value.
+    const auto isThere = [&] {
+      auto& table = tableOf<Table>(harness);
+      const Bout& bout = table.bout();
+      card = nullptr;
+      if (bout.groups.size() != 1 || bout.groups.front().beater) return false;
+      const bool mayTransfer = table.canTransfer();
+      for (const Card* own : table.seats().front().hand.getCards()) {
+        const bool isTransferringTrump = own->face.lear == table.trump() && bout.transfers(own->face);
+        if (beats(own->face, bout.groups.front().attack, table.trump()) && (!mayTransfer || isTransferringTrump)) {
+          card = own;
+        }
+      }
+      return card && mayTransfer == drop.mayTransfer;
+    };
+    ASSERT_TRUE(hoardInGamesUntil(harness, variant, isThere)) << drop.heights;
+
+    const Bout& bout = tableOf<Table>(harness).bout();
+    const Point attack = tableOf<Table>(harness).cardOf(bout.groups.front().attack).position();
+    dragCard(harness, *card, attack - Point{0, drop.heights * card->faceSize().height});
+    EXPECT_EQ(outcomeOf(bout, card->face), drop.outcome) << drop.heights;
   }
 }
 

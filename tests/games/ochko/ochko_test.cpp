@@ -1,6 +1,8 @@
 // Ochko: its scoring, and the game by touches.
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "games/ochko/game_ochko.h"
 #include "games/ochko/rules.h"
 #include "support/drossiks_player.h"
@@ -112,13 +114,16 @@ TEST_F(Ochko, ACardIsTakenNearTheHandAndGlidesBackFromElsewhere) {
   const Card& top = *tableOf<Table>(harness).deckCards().back();
   const Point deck = top.position();
   const double rotation = top.rotation;
-  for (const Point way : {Point{-5, 0}, Point{0, 5}}) {
-    harness.drag(deck, deck + way);
+  // The hand reaches √2 heights of the card itself, not of its shadow, from its lowest card.
+  const Point lowest = usersHand(harness).getCards().front()->position();
+  const double reach = std::numbers::sqrt2 * top.faceSize().height;
+  for (const Point place : {deck + Point{-5, 0}, deck + Point{0, 5}, lowest - Point{0, 1.05 * reach}}) {
+    harness.drag(deck, place);
     harness.wait(50ms);
     EXPECT_EQ(top.position(), deck);
     EXPECT_EQ(top.rotation, rotation);
   }
-  harness.drag(deck, usersHand(harness).getCards().front()->position());
+  harness.drag(deck, lowest - Point{0, 0.95 * reach});
   EXPECT_TRUE(usersHand(harness).holds(top));
 }
 
