@@ -176,7 +176,7 @@ void Table::beat(const Faces& faces, std::optional<std::size_t> group) {
 // The cards just laid land one after another; those already there make room at once.
 void Table::placeCardsOnTable(Seat& from, const Faces& laid) {
   deActivatePlayers();
-  const double scale = pick({.pad = 1, .phone = 0.8});
+  const double scale = pick(kTableScale);
   std::size_t attacksLaid = 0;
   for (std::size_t group = 0; group < bout_.groups.size(); ++group) {
     for (const Face face : cardsIn(bout_.groups[group])) {

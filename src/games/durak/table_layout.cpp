@@ -1,5 +1,6 @@
 #include "games/durak/table_layout.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qd::durak {
@@ -33,10 +34,18 @@ void TableLayout::randomize(Random& random) {
 TablePlace TableLayout::placeOf(const Global& global, std::size_t group, std::size_t groupCount, bool isBeater) const {
   const bool isLower = group >= kUpperRow;
   const Point fraction = kPlaces.at(groupCount - 1).at(group);
-  const Point place{fraction.x * global.sW, fraction.y * global.sH + (isLower && global.onTablet ? 10 : 0)};
   const Skew& skew = skews_.at(group);
+  const double row = fraction.y * global.sH + (isLower && global.onTablet ? 10 : 0);
+  const Point place{fraction.x * global.sW, std::min(row, line_ - reachBelow(skew))};
   if (!isBeater) return {place + Point{0, skew.attackDrop}, skew.attackRotation};
   return {place + Point{isLower ? 10.0 : 8.0, skew.beaterDrop}, skew.beaterRotation};
+}
+
+double TableLayout::reachBelow(const Skew& skew) const {
+  const auto reach = [this](double rotation, double drop) {
+    return drop + Transform::of({}, rotation, 1, 1)(Box::around({}, card_)).bottom;
+  };
+  return std::max(reach(skew.attackRotation, skew.attackDrop), reach(skew.beaterRotation, skew.beaterDrop));
 }
 
 }  // namespace qd::durak

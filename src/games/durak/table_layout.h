@@ -3,11 +3,15 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 
 #include "core/global.h"
 #include "games/durak/rules.h"
 
 namespace qd::durak {
+
+// Of the cards on the table.
+inline constexpr PerLayout<double> kTableScale{.pad = 1, .phone = 0.8};
 
 struct TablePlace {
   Point position;
@@ -27,11 +31,22 @@ class TableLayout {
   // Draws the skews for a new bout.
   void randomize(Random& random);
 
+  // Raises a group that would reach below this line, with cards of this size as they lie.
+  void keepAbove(double line, Size card) {
+    line_ = line;
+    card_ = card;
+  }
+
   // The places depend on how many groups there are.
   TablePlace placeOf(const Global& global, std::size_t group, std::size_t groupCount, bool isBeater) const;
 
  private:
+  // How far below its place the lower of the group's two cards reaches.
+  double reachBelow(const Skew& skew) const;
+
   std::array<Skew, kMaxGroups> skews_{};
+  double line_ = std::numeric_limits<double>::infinity();
+  Size card_;
 };
 
 }  // namespace qd::durak

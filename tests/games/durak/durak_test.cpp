@@ -84,6 +84,45 @@ bool hoardUntil(Harness& harness, const std::function<bool()>& isThere) {
   return false;
 }
 
+// Beats what it can and takes the rest, and leads or throws in its first card, until the game is over or the
+// condition holds with every card at rest.
+bool beatUntil(Harness& harness, const std::function<bool()>& isThere) {
+  const auto& table = tableOf<Table>(harness);
+  const Cards& hand = table.seats().front().hand.getCards();
+  for (harness.wait(1s); harness.overlay().empty(); harness.wait(1s)) {
+    if (isThere()) return true;
+    const Faces attacks = table.bout().unbeaten();
+    const auto beater = std::ranges::find_if(
+        hand, [&](Card* card) { return !attacks.empty() && beats(card->face, attacks[0], table.trump()); });
+    if (harness.find("beru_btn_") && beater != hand.end()) {
+      dragCard(harness, **beater, table.cardOf(attacks[0]).position());
+    } else if (harness.find("beru_btn_")) {
+      harness.tapOn("beru_btn_");
+    } else if (harness.find("dostatochno_btn_")) {
+      harness.tapOn("dostatochno_btn_");
+    } else if (!hand.empty()) {
+      harness.tap(handleOf(*hand.front()));
+      if (harness.find("bito_btn_")) harness.tapOn("bito_btn_");
+    }
+  }
+  return false;
+}
+
+// Plays game after game from the main menu in the player's way, until the condition holds.
+bool playGamesUntil(Harness& harness, const Variant& variant, bool (*player)(Harness&, const std::function<bool()>&),
+                    const std::function<bool()>& isThere) {
+  harness.global().saves.data().rated = true;
+  for (int game = 0; game < 50; ++game) {
+    harness.global().saves.data().coins = 1'000'000;
+    enterGame(harness, variant);
+    if (player(harness, isThere)) return true;
+    harness.wait(fade_time.time);
+    harness.tapOn("viyti_popup_drx_");
+    harness.wait(fade_time.time);
+  }
+  return false;
+}
+
 TEST(DurakHand, StaysInReachWhenItIsVeryLarge) {
   for (const char* device : {"tablet", "phone-small", "phone-plus"}) {
     Harness harness({.device = device});
@@ -100,20 +139,6 @@ TEST(DurakHand, StaysInReachWhenItIsVeryLarge) {
       EXPECT_FALSE(Box::around(button.centre, button.size).contains(rank)) << device << ' ' << card->face;
     }
   }
-}
-
-// Plays game after game from the main menu, until the user is to defend where the condition holds.
-bool hoardInGamesUntil(Harness& harness, const Variant& variant, const std::function<bool()>& isThere) {
-  harness.global().saves.data().rated = true;
-  for (int game = 0; game < 50; ++game) {
-    harness.global().saves.data().coins = 1'000'000;
-    enterGame(harness, variant);
-    if (hoardUntil(harness, isThere)) return true;
-    harness.wait(fade_time.time);
-    harness.tapOn("viyti_popup_drx_");
-    harness.wait(fade_time.time);
-  }
-  return false;
 }
 
 // Of a defence against the bout's only attack.
@@ -152,12 +177,38 @@ TEST(DurakDrops, ReachAsFarAsTheCardLooks) {
       }
       return card && mayTransfer == drop.mayTransfer;
     };
-    ASSERT_TRUE(hoardInGamesUntil(harness, variant, isThere)) << drop.heights;
+    ASSERT_TRUE(playGamesUntil(harness, variant, hoardUntil, isThere)) << drop.heights;
 
     const Bout& bout = tableOf<Table>(harness).bout();
     const Point attack = tableOf<Table>(harness).cardOf(bout.groups.front().attack).position();
     dragCard(harness, *card, attack - Point{0, drop.heights * card->faceSize().height});
     EXPECT_EQ(outcomeOf(bout, card->face), drop.outcome) << drop.heights;
+  }
+}
+
+Box boxOf(const Card& card) { return card.toScreen()(Box::around({}, card.faceSize())); }
+
+// With four to six groups the table has two rows; the lower one comes near the user's fan.
+TEST(DurakTable, KeepsItsRowsClearOfTheUsersFan) {
+  for (const char* device : {"phone-small", "tablet"}) {
+    Harness harness({.device = device});
+    harness.waitForMenu();
+    std::set<std::size_t> groupCounts;
+    double overlap = -harness.global().sH;  // of the lowest card on the table and the highest in the fan
+    const auto isDone = [&] {
+      auto& table = tableOf<Table>(harness);
+      double fanTop = harness.global().sH;
+      for (const Card* card : table.seats().front().hand.getCards()) fanTop = std::min(fanTop, boxOf(*card).top);
+      const auto reachDown = [&](Face face) { overlap = std::max(overlap, boxOf(table.cardOf(face)).bottom - fanTop); };
+      for (const CardGroup& group : table.bout().groups) {
+        reachDown(group.attack);
+        if (group.beater) reachDown(*group.beater);
+      }
+      if (table.bout().groups.size() >= 4) groupCounts.insert(table.bout().groups.size());
+      return groupCounts.size() == 3;
+    };
+    EXPECT_TRUE(playGamesUntil(harness, {"durak", {"4_igroka_popup_drx_", "podkidnoy_popup_"}}, beatUntil, isDone));
+    EXPECT_LE(overlap, 0) << device;
   }
 }
 
