@@ -1,5 +1,7 @@
 #include "games/durak/deck_pile.h"
 
+#include <algorithm>
+
 #include "tables/drossiks/trump_sign.h"
 
 namespace qd::durak {
@@ -51,13 +53,22 @@ Card& DeckPile::showMainLear(std::size_t index) {
 void DeckPile::MainLearToBack() {
   Card& card = *cards.back();
   card.toBack();
-  card.fly(offsetByCards(0.16, 0.08), toolkit_.pick({.pad = 50, .phone = 60}), kCardScale, {.time = 500ms});
+  card.fly(tuckedPlace(), tuckedAngle(), kCardScale, {.time = 500ms});
   toolkit_.play(Sound::p_s9);
 }
 
 void DeckPile::refreshSign() {
   basicLearIndicator_->isVisible = cards.empty();
   deckCounter_.isVisible = !cards.empty();
+}
+
+double DeckPile::rightEdge() const {
+  const Box card = Box::around({}, cards.back()->faceSize());
+  const auto edgeAt = [&card](Point place, double angle) {
+    return Transform::of(place, angle, kCardScale, kCardScale)(card).right;
+  };
+  const double counter = deckCounter_.x + deckCounter_.width() / 2;
+  return std::max({edgeAt(place(), angle()), edgeAt(tuckedPlace(), tuckedAngle()), counter});
 }
 
 Point DeckPile::offsetByCards(double across, double up) const {

@@ -31,8 +31,14 @@ class DeckPile : public Group {
   // The sign stands in for the counter while the deck is empty.
   void refreshSign();
 
+  // How far to the right the deck, the trump card beneath it and the counter reach.
+  double rightEdge() const;
+
  private:
   Point offsetByCards(double across, double up) const;
+  // Where the trump card lies beneath the deck.
+  Point tuckedPlace() const { return offsetByCards(0.16, 0.08); }
+  double tuckedAngle() const { return toolkit_.pick({.pad = 50, .phone = 60}); }
 
   Toolkit toolkit_;
   Group& deckCounter_;

@@ -39,6 +39,7 @@ Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.playsMenuSound =
     button->moveTo({button->x - btnMenu.width() / 4, btnBito_->y});
   }
   infoBanner_ = &view.add<Banner>(*this, global.text.durak_9);
+  placeBanner();
 
   shuffleCards(deck_.cards, engine().random);
   stackUp(deck_.cards, kCardScale);
@@ -64,6 +65,18 @@ void Table::createPlayers() {
     players[1].plate.x -= pick({.pad = 0.55 * board, .phone = 0.5 * board + spare / 6});
     players[2].plate.x += pick({.pad = 0.55 * board, .phone = 0.4 * board + spare / 4});
   }
+}
+
+// Clear of the deck at the left edge and of a plate at the right one, and within the rope.
+void Table::placeBanner() {
+  const double margin = 0.02 * global.sW;
+  double right = global.sW - images.frameSize("mr_uzor_drossik_bg").width;
+  for (const Seat& seat : players) {
+    if (seat.side == Side::Right) {
+      right = seat.plate.x - images.frameSize("name_board_right_selected_").width / 2 - margin;
+    }
+  }
+  infoBanner_->keepWithin(deck_.rightEdge() + margin, right);
 }
 
 // On the table's side of the plate, reading the same way as the name.

@@ -50,6 +50,7 @@ class Table : public DrossiksTable {
   // The opening and the ending.
   void createPlayers();
   Banner& addBubble(const Seat& seat, const std::string& text);
+  void placeBanner();
   void dealCards();
   void showMainLear();
   void chooseFirstTurnOwner();

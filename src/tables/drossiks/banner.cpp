@@ -1,5 +1,7 @@
 #include "tables/drossiks/banner.h"
 
+#include <algorithm>
+
 namespace qd {
 
 TextStyle messageText(const Toolkit& toolkit, Color color) {
@@ -21,8 +23,15 @@ Banner::Banner(const Toolkit& toolkit, std::string text, const BannerStyle& styl
 
 void Banner::setText(std::string text) {
   txt_.setText(std::move(text));
-  txt_.shrinkToWidth(widest_ - padding_);
-  rect_.resize({txt_.width() * txt_.xScale + padding_, 1.2 * txt_.height()});
+  txt_.shrinkToWidth((room_ ? room_->right - room_->left : widest_) - padding_);
+  const double width = txt_.width() * txt_.xScale + padding_;
+  rect_.resize({width, 1.2 * txt_.height()});
+  if (room_) x = std::min(std::max(room_->home, room_->left + width / 2), room_->right - width / 2);
+}
+
+void Banner::keepWithin(double left, double right) {
+  room_ = Room{.left = left, .right = right, .home = x};
+  setText(txt_.text());
 }
 
 void Banner::show(std::string text) {

@@ -1,6 +1,7 @@
 // A line of text on a dark rounded box: the table's messages and the seats' speech bubbles.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/toolkit.h"
@@ -29,12 +30,23 @@ class Banner : public Group {
   void show() { isVisible = true; }
   void hide() { isVisible = false; }
 
+  // Keeps the box between these two x of its parent: where it stands while it fits, else as near to that as it can
+  // be, and smaller only when the room is too narrow for it.
+  void keepWithin(double left, double right);
+
  protected:
   Text& line() { return txt_; }
 
  private:
+  struct Room {
+    double left;
+    double right;
+    double home;
+  };
+
   double padding_;
   double widest_;
+  std::optional<Room> room_;
   Rect& rect_;
   Text& txt_;
 };
