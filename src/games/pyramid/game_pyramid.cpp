@@ -23,8 +23,11 @@ constexpr Duration kTurnOverStagger = 30ms;
 constexpr Duration kDiscardTime = 300ms;
 constexpr Duration kRestoreTime = 250ms;
 
-// How far left of the apex a row begins, in half steps. That is more than its width asks for, so the pyramid leans.
-constexpr double rowOffset(std::size_t row) { return row == 1 ? 1.2 : 1.5 * static_cast<double>(row); }
+// How far left of the apex a row begins, in half steps: each row is centred, so that a card lies half under each of the
+// two cards that cover it.
+constexpr double rowOffset(std::size_t row) { return static_cast<double>(row); }
+// From the apex's mark, in half steps: so far the pyramid keeps within the screen and clear of the waste.
+constexpr double kApexShift = -1.5;
 
 }  // namespace
 
@@ -60,7 +63,8 @@ Point Table::placeOf(Face card) const {
 Point Table::slotPlace(std::size_t slot) const {
   const auto [width, height] = cardSize();
   const Point stock = stockPlace();
-  const Point apex{pick({.pad = stock.x + 4.95 * width, .phone = global.sW / 2 + 1.5 * width}), stock.y + height / 2};
+  const double mark = pick({.pad = stock.x + 4.95 * width, .phone = global.sW / 2 + 1.5 * width});
+  const Point apex{mark + kApexShift * kHalfSlotStep * width, stock.y + height / 2};
   const double rowStep = (global.sH - 2 * stock.y) / 7.2;
 
   const std::size_t row = rowOf(slot);

@@ -57,7 +57,7 @@ class Pyramid : public testing::Test {
   const Position& position() const { return table->position(); }
   Faces hinted() const { return facesOf(table->checkAvailableTurns()); }
 
-  // By its middle, since the pyramid leans over some corners.
+  // By its middle, since the cards of the pyramid lie over each other's corners.
   void drop(const Card& dropped, Point place) {
     harness.drag(dropped.position(), place);
     settle();
@@ -163,6 +163,47 @@ TEST_F(Pyramid, IsWonByTouchesOnceTheStockIsGoneToo) {
     removeTwoFromTheStock();
   }
   expectWinAfter(harness, 800ms + 52 * 20ms + 1000ms);
+}
+
+// Each card lies half under each of the two that cover it, and the pyramid keeps within the table's frame and clear of
+// the waste and the discard pile.
+TEST(PyramidLayout, StandsStraightOnEveryLayout) {
+  for (const char* device : {"tablet", "phone", "phone-small"}) {
+    SCOPED_TRACE(device);
+    Harness harness({.device = device});
+    harness.waitForMenu();
+    auto& table = dynamic_cast<Table&>(startSolitaire(harness, kVariant));
+    for (int draw = 0; draw < 2; ++draw) {
+      harness.tap(table.placeOf(table.position().stock.back()));
+      waitForRest(harness);
+    }
+
+    const Size size = table.cards().front()->faceSize();
+    const Position& position = table.position();
+    const auto boxOf = [&](Face face) { return Box::around(table.placeOf(face), size); };
+    const auto apart = [](const Box& a, const Box& b) {
+      return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    };
+    std::vector<Box> others{Box::around(harness.find("home_slot_bg_pas_")->centre, size),
+                            Box::around(harness.find("update_slot_bg_pas_")->centre, size)};
+    for (const Face face : position.waste) others.push_back(boxOf(face));
+    const double frameRight = harness.find("mr_bg_pas")->centre.x - harness.find("mr_bg_pas")->size.width / 2;
+
+    for (std::size_t slot = 0; slot < position.pyramidSlots.size(); ++slot) {
+      const Face face = position.pyramidSlots.at(slot).value();
+      const Box box = boxOf(face);
+      EXPECT_LE(box.right, frameRight) << face;
+      EXPECT_GE(box.left, harness.find("bg_menu_pas_")->centre.x + harness.find("bg_menu_pas_")->size.width / 2)
+          << face;
+      EXPECT_LE(box.bottom, harness.global().sH) << face;
+      for (const Box& other : others) EXPECT_TRUE(apart(box, other)) << face;
+      if (rowOf(slot) + 1 == kRows) continue;
+      const Point left = table.placeOf(position.pyramidSlots.at(slot + rowOf(slot) + 1).value());
+      const Point right = table.placeOf(position.pyramidSlots.at(slot + rowOf(slot) + 2).value());
+      EXPECT_NEAR(table.placeOf(face).x - left.x, 0.52 * size.width, 1e-9) << face;
+      EXPECT_NEAR(right.x - table.placeOf(face).x, 0.52 * size.width, 1e-9) << face;
+    }
+  }
 }
 
 TEST(PyramidDeal, LetsTheMenuOpen) {
