@@ -34,6 +34,16 @@ void Card::refreshBack() {
   std::exchange(back_, &back)->remove();
 }
 
+void Card::setFaceTop(std::string_view frame) {
+  if (frame == faceTopFrame_) return;
+  faceTopFrame_ = frame;
+  if (faceTop_) std::exchange(faceTop_, nullptr)->remove();
+  if (frame.empty()) return;
+  faceTop_ = &toolkit_.images.newImageRectFromCardSheet(leaf_, frame);
+  faceTop_->y = (faceTop_->height() - front_.height()) / 2;
+  showSide();
+}
+
 void Card::setLifted(bool isLifted) {
   isLifted_ = isLifted;
   shadow_soft_.isVisible = isLifted;
@@ -93,6 +103,7 @@ void Card::turn(bool faceUp, Duration time) {
 
 void Card::showSide() {
   front_.isVisible = isOpen_;
+  if (faceTop_) faceTop_->isVisible = isOpen_;
   back_->isVisible = !isOpen_;
 }
 

@@ -26,6 +26,8 @@ class Card : public Group {
   void close(Duration time = 0ms) { turn(false, time); }
 
   Size faceSize() const { return front_.size(); }
+  // Lays a frame of the card sheets over the top of the face, to turn with it; an empty name takes it away.
+  void setFaceTop(std::string_view frame);
 
   // Takes the back that the save record names.
   void refreshBack();
@@ -64,6 +66,8 @@ class Card : public Group {
   Image& shadow_hard_;
   Group& leaf_;  // the two sides, which hop in a flip
   Image& front_;
+  Image* faceTop_ = nullptr;
+  std::string faceTopFrame_;
   Image* back_;
   Image* dark_ = nullptr;
 };

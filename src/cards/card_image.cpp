@@ -17,6 +17,11 @@ std::string cardFrameName(const CardImageSpec& card) {
                      kSuitCodes.at(static_cast<std::size_t>(card.face.lear)));
 }
 
+std::string smallerIndexFrameName(Face face, std::size_t size) {
+  return fmt::format("k_{}{}_index{}_", kRankCodes.at(faceIndex(face) - 1),
+                     kSuitCodes.at(static_cast<std::size_t>(face.lear)), size + 1);
+}
+
 Image& newCardImage(const Toolkit& toolkit, Group& parent, const CardImageSpec& card) {
   if (!card._back_type) toolkit.engine().log("card\t{}\t{}", faceIndex(card.face), suitName(card.face.lear));
   return toolkit.images.newImageRectFromCardSheet(parent, cardFrameName(card));

@@ -18,6 +18,9 @@ struct CardImageSpec {
 
 // Without the layout's word.
 std::string cardFrameName(const CardImageSpec& card);
+// The top of a solitaire face with the smaller index of that place in `kSmallerPileIndexReaches`, without the layout's
+// word.
+std::string smallerIndexFrameName(Face face, std::size_t size);
 
 Image& newCardImage(const Toolkit& toolkit, Group& parent, const CardImageSpec& card);
 

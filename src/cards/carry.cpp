@@ -26,16 +26,17 @@ void Carry::grasp(std::vector<Card*> cards, const Touch& touch, double scale) {
 }
 
 void Carry::follow(const Touch& touch) {
-  const Point place = touch.position - grip_;
-  const double step = place.x - cards_.front()->x;
-  for (int rank = 1; auto* card : cards_) {
-    card->moveTo(place + Point{0, rank == 1 ? 0 : rank * kHangingStep});
+  const Point cardPlace = touch.position - grip_;
+  const double step = cardPlace.x - cards_.front()->x;
+  for (std::size_t place = 0; auto* card : cards_) {
+    card->moveTo(cardPlace + Point{0, hangOf(place++)});
     card->rotation = std::abs(step) > kSteadyStep ? step * kTiltPerUnit : 0;
     card->setScale(scale_);
     card->posSoftShadow();
-    ++rank;
   }
 }
+
+double Carry::hangOf(std::size_t place) { return place == 0 ? 0 : static_cast<double>(place + 1) * kHangingStep; }
 
 void Carry::release() {
   if (!isEmpty()) toolkit_.engine().stage.releaseFocus();

@@ -24,6 +24,9 @@ class Carry {
   // Leaves the cards where they are; sending them somewhere is up to the table.
   void release();
 
+  // How far below the first card the card at this place, from 0, hangs.
+  static double hangOf(std::size_t place);
+
  private:
   Toolkit toolkit_;
   std::vector<Card*> cards_;

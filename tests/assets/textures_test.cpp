@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "cards/pile_index.h"
 
 namespace qd {
 namespace {
@@ -115,18 +118,23 @@ TEST(Textures, BothSetsHoldEveryGeneralFrameOnce) {
   for (const auto& [name, box] : russian) EXPECT_TRUE(name.starts_with("predstavtes_h2_popup_")) << name;
 }
 
-TEST(Textures, CardSheetsHoldBothDecksOfTheirEditionAndNothingElse) {
+TEST(Textures, CardSheetsHoldBothDecksOfTheirEditionWithTheSmallerIndicesAndNothingElse) {
   std::vector<std::string> cards{"k_rubashka1", "k_rubashka2", "k_rubashka3", "k_rubashka4", "p_rb"};
+  std::vector<std::string> indices;
   for (const char* rank : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "v", "d", "k", "t"}) {
     for (const char* suit : {"b", "ch", "k", "p"}) {
       for (const char* deck : {"k", "p"}) cards.push_back(fmt::format("{}_{}{}", deck, rank, suit));
+      for (std::size_t size = 1; size <= kSmallerPileIndexReaches.size(); ++size) {
+        indices.push_back(fmt::format("k_{}{}_index{}_", rank, suit, size));
+      }
     }
   }
   for (const fs::path& set : {kRussian, kEnglish}) {
     for (const char* edition : {"pad", "phone"}) {
       const auto frames = framesOf(set, edition);
-      EXPECT_EQ(frames.size(), cards.size());
+      EXPECT_EQ(frames.size(), cards.size() + indices.size());
       for (const std::string& card : cards) EXPECT_TRUE(frames.contains(card + "_1_" + edition)) << card;
+      for (const std::string& index : indices) EXPECT_TRUE(frames.contains(index + edition)) << index;
     }
   }
 }
@@ -195,6 +203,44 @@ TEST(Textures, EveryFrameIsDrawnWithCleanEdges) {
       EXPECT_GT(drawn, 0) << name;
       EXPECT_EQ(fringe, 0) << name;
       EXPECT_EQ(seam, 0) << name;
+    }
+  }
+}
+
+// Each of a solitaire face's indices, its own and those of the strips laid over it, ends where the Column expects, so
+// that a pile that leaves that much of a card in view shows its index whole; and each is drawn.
+TEST(Textures, PileIndicesReachNoFurtherThanTheirPlaceSays) {
+  const auto isInk = [](Png::Pixel pixel) {
+    return pixel[3] > 0 && (std::min({pixel[0], pixel[1], pixel[2]}) < 150 || pixel[0] - pixel[1] > 90);
+  };
+  for (const fs::path& set : {kRussian, kEnglish}) {
+    for (const char* edition : {"pad", "phone"}) {
+      const auto frames = framesOf(set, edition);
+      for (const fs::path& sheet : sheetsOf(set, edition)) {
+        for (const int scale : {1, 2, 4}) {
+          Png image(sheet, scale);
+          for (const auto& [name, box] : readTable(sheet, scale).frames) {
+            const std::size_t smaller = name.find("_index");
+            if (!name.starts_with("k_") || name.starts_with("k_rubashka")) continue;
+            const std::string face = smaller == std::string::npos ? name : name.substr(0, smaller) + "_1_" + edition;
+            const double reach =
+                smaller == std::string::npos
+                    ? kPileIndexReach
+                    : kSmallerPileIndexReaches.at(static_cast<std::size_t>(name.at(smaller + 6) - '1'));
+            const int end = static_cast<int>(std::ceil(reach * frames.at(face).height * scale));
+            // Below the face's own index lies bare paper for a little way.
+            const int clear = smaller == std::string::npos ? static_cast<int>(0.21 * box.height) : box.height;
+            int above = 0;
+            int below = 0;
+            for (int y = 0; y < clear; ++y) {
+              for (int x = 2 * scale; x < box.width * 62 / 100; ++x)
+                (y < end ? above : below) += isInk(image.at(box.x + x, box.y + y));
+            }
+            EXPECT_GT(above, 0) << name << " at " << scale;
+            EXPECT_EQ(below, 0) << name << " at " << scale;
+          }
+        }
+      }
     }
   }
 }

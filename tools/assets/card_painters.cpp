@@ -4,6 +4,7 @@
 #include <set>
 
 #include "assets/painters.h"
+#include "cards/pile_index.h"
 
 namespace qd::assets {
 namespace {
@@ -103,21 +104,36 @@ void paintIndex(Canvas& canvas, const Frame& frame, Rect rank, Point pip, double
   paintPip(canvas, suit.name, pip, pipSize);
 }
 
-// Rank and suit side by side, in the strip that a pile leaves uncovered.
-void paintPileIndex(Canvas& canvas, const Frame& frame) {
-  constexpr double kStrip = 0.18;
-  constexpr Point kCorner{3.2, 2.6};
+// The face's own index in a pile.
+constexpr Point kPileIndexCorner{3.2, 2.6};
+
+// Rank and suit side by side, in the strip that a pile leaves uncovered: from `top` down to `reach` of the card's
+// height. A smaller index keeps the proportions of the face's own.
+void paintPileIndex(Canvas& canvas, const Frame& frame, double top, double reach) {
+  constexpr double kAir = 0.4;     // kept clear above the card that covers it
+  constexpr double kStrip = 0.18;  // of the face's own rank, whose pip reaches a little further
+  constexpr Point kCorner = kPileIndexCorner;
   constexpr double kRankWidth = 12.6;
   constexpr double kPipAcross = 23.2;
-  const double height = kStrip * frame.size.height - kCorner.y;
-  const Rect rank{kCorner.x, kCorner.y, kRankWidth, height};
-  paintIndex(canvas, frame, rank, {kPipAcross, rank.centre().y}, 1.06 * height);
+  constexpr double kPipShare = 1.06;
+  const double fullHeight = kStrip * frame.size.height - kCorner.y;
+  // The pip stands out of the rank's box by a little at either end.
+  const double height = (reach * frame.size.height - kAir - top) / (1 + kPipShare) * 2;
+  const double shrink = std::min(1.0, height / fullHeight);
+  const Rect rank{kCorner.x, top, kRankWidth * shrink, std::min(height, fullHeight)};
+  paintIndex(canvas, frame, rank, {kCorner.x + (kPipAcross - kCorner.x) * shrink, rank.centre().y},
+             kPipShare * rank.height);
+}
+
+void paintOwnPileIndex(Canvas& canvas, const Frame& frame) {
+  paintPileIndex(canvas, frame, kPileIndexCorner.y, kPileIndexReach);
 
   // A waste fanned sideways shows only the left third. Where no pip of the pattern lies there, a small one stands in.
   constexpr double kSmallPipSize = 8.6;
+  constexpr double kRankCentre = 9.5;
   static const std::set<std::string> ranksWithSidePips{"4", "5", "6", "7", "8", "9", "10"};
   if (frame.edition != Edition::Phone && ranksWithSidePips.contains(frame.option("rank"))) return;
-  paintPip(canvas, suitOf(frame).name, {rank.centre().x, frame.size.height * 0.295}, kSmallPipSize);
+  paintPip(canvas, suitOf(frame).name, {kRankCentre, frame.size.height * 0.295}, kSmallPipSize);
 }
 
 // Rank over suit, in the strip that a hand leaves uncovered, and again upside down in the opposite corner.
@@ -195,10 +211,23 @@ void paintPicture(Canvas& canvas, const Frame& frame) {
 
 // face deck=salon|tavern rank=<code> suit=<code>; the words are the index.
 void paintFace(Canvas& canvas, const Frame& frame) {
-  const auto paintIndices = &deckOf(frame) == &kSalon ? paintPileIndex : paintHandIndices;
+  const auto paintIndices = &deckOf(frame) == &kSalon ? paintOwnPileIndex : paintHandIndices;
   paintCard(canvas, frame, [&] {
     paintPicture(canvas, frame);
     paintIndices(canvas, frame);
+  });
+}
+
+// face-top rank=<code> suit=<code> index=<1, 2...> height=<the face's>: the top of a solitaire face, with one of the
+// smaller indices in place of its own, to be laid over it where a pile shows less of the face.
+void paintFaceTop(Canvas& canvas, const Frame& frame) {
+  constexpr double kTop = 1.3;
+  Frame face = frame;
+  face.options["deck"] = kSalon.name;
+  face.size.height = static_cast<int>(frame.number("height", frame.size.height));
+  paintCard(canvas, face, [&] {
+    paintPicture(canvas, face);
+    paintPileIndex(canvas, face, kTop, kSmallerPileIndexReaches.at(std::stoul(frame.option("index")) - 1));
   });
 }
 
@@ -217,6 +246,6 @@ void paintBack(Canvas& canvas, const Frame& frame) {
 
 }  // namespace
 
-Painters cardPainters() { return {{"face", paintFace}, {"back", paintBack}}; }
+Painters cardPainters() { return {{"face", paintFace}, {"face-top", paintFaceTop}, {"back", paintBack}}; }
 
 }  // namespace qd::assets

@@ -163,6 +163,7 @@ void Table::sendToRunPile(const QuellmarsCards& run) {
   for (auto next = run.rbegin(); next != run.rend(); ++next) {
     QuellmarsCard* const card = *next;
     runPile_->addCard(*card);
+    card->fitIndex(1);
     const auto start = [this, card] {
       card->toFront();
       play(Sound::s7_2);

@@ -67,6 +67,7 @@ void Column::flyIn(QuellmarsCard& card, Transition timing) const {
     if (onStart) onStart();
   };
   card.fly(placeOf(card), 0, cardScale_, std::move(timing));
+  fitIndices();
 }
 
 void Column::setCardsPositions() const {
@@ -80,11 +81,26 @@ void Column::setCardsPositions() const {
     if (columnType == PileType::Waste) card->open(time);
     if (columnType == PileType::Stock) card->close(time);
   }
+  fitIndices();
 }
 
 double Column::fanStep() const {
   const double room = toolkit_.global.sH - y - style_.bottomMargin * cardSize_.height;
   return std::min(room / (static_cast<double>(cards_.size()) + style_.spareSteps), kWidestStep * cardSize_.height);
+}
+
+void Column::fitIndices() const {
+  for (std::size_t index = 0; index < cards_.size(); ++index) {
+    // Only a tableau pile fans its cards; elsewhere a covered card is hidden whole.
+    if (columnType != PileType::Tableau || index + 1 == cards_.size()) {
+      cards_[index]->fitIndex(1);
+      continue;
+    }
+    // A card a little smaller than the rest lies centred where the others do.
+    const double height = cards_[index]->faceSize().height;
+    const double shown = fanStep() / cardScale_ + (height - cards_[index + 1]->faceSize().height) / 2;
+    cards_[index]->fitIndex(shown / height);
+  }
 }
 
 Duration Column::moveTime(const QuellmarsCard& card) const {

@@ -51,6 +51,8 @@ class Column : public Group {
 
  private:
   double fanStep() const;
+  // Gives every card the index that its place leaves room for.
+  void fitIndices() const;
   Duration moveTime(const QuellmarsCard& card) const;
 
   Toolkit toolkit_;

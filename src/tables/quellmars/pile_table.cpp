@@ -73,7 +73,11 @@ void PileTable::pickUp(QuellmarsCard& card, const Touch& touch) {
 
   carried_ = column.getCardsAfterCard(card);
   carry().pickUp({carried_.begin(), carried_.end()}, touch, style().cardScaleTaken);
-  for (QuellmarsCard* lifted : carried_) lifted->setLifted(pileStyle_.liftsShadows);
+  for (std::size_t place = 0; QuellmarsCard * lifted : carried_) {
+    lifted->setLifted(pileStyle_.liftsShadows);
+    const double gap = Carry::hangOf(place + 1) - Carry::hangOf(place);
+    lifted->fitIndex(++place == carried_.size() ? 1 : gap / (lifted->faceSize().height * style().cardScaleTaken));
+  }
 
   const bool isQuiet = pileStyle_.secondTapIsQuiet && column.columnType != PileType::Waste;
   pickUpSounded_ = !isQuiet || sinceLastRelease() > kDoubleTapTime;

@@ -1,5 +1,10 @@
 #include "tables/quellmars/quellmars_card.h"
 
+#include <algorithm>
+
+#include "cards/card_image.h"
+#include "cards/pile_index.h"
+
 namespace qd {
 namespace {
 
@@ -11,6 +16,13 @@ constexpr Duration kPulseTime = 1000ms;
 QuellmarsCard::QuellmarsCard(const Toolkit& toolkit, Face cardFace)
     : Card(toolkit, cardFace, Deck::Quellmars), hint_(addUnderlay("hint_card_pas_")) {
   hint_.isVisible = false;
+}
+
+void QuellmarsCard::fitIndex(double shown) {
+  if (shown >= kPileIndexReach) return setFaceTop("");
+  const auto fits = std::ranges::find_if(kSmallerPileIndexReaches, [&](double reach) { return reach <= shown; });
+  const auto size = std::min<std::size_t>(fits - kSmallerPileIndexReaches.begin(), kSmallerPileIndexReaches.size() - 1);
+  setFaceTop(smallerIndexFrameName(face, size));
 }
 
 void QuellmarsCard::flashHint(double lowAlpha) {

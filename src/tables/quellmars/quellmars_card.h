@@ -16,6 +16,11 @@ class QuellmarsCard : public Card {
   Column* column = nullptr;  // the pile that holds it, in the games that have piles
   int deck_ind = 1;          // its place, from 1, in the draw that turned it from the stock
 
+  // Where a pile leaves less of the card in view than its face's index needs, the largest smaller index that fits takes
+  // its place, or the smallest. `shown` is how much of the card lies in view above the next one, as a fraction of its
+  // height.
+  void fitIndex(double shown);
+
   // Four pulses, between full strength and `lowAlpha`.
   void flashHint(double lowAlpha);
   void stopHint();
