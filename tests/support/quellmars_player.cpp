@@ -44,7 +44,18 @@ void checkLooks(Harness& harness) {
     // The frames of a deck differ by a pixel.
     ASSERT_NEAR(item.size.width, table.cards().front()->faceSize().width * table.style().cardScale, 1) << item.frame;
     ASSERT_EQ(item.rotation, 0) << item.frame;
-    --unseen[item.frame];
+    if (item.frame.find("_index") == std::string::npos) {
+      --unseen[item.frame];
+      continue;
+    }
+    // A smaller index lies over the top of its own face.
+    ASSERT_TRUE(std::ranges::any_of(table.cards(), [&](const Card* card) {
+      const std::string face = cardFrameName({.face = card->face});
+      return card->isOpen() && item.frame.starts_with(face.substr(0, face.size() - 3) + "_index") &&
+             std::abs(card->x - item.centre.x) < 0.01 &&
+             std::abs(card->y - card->faceSize().height * card->yScale / 2 - item.centre.y + item.size.height / 2) <
+                 0.01;
+    })) << item.frame;
   }
   for (const auto& [frame, count] : unseen) ASSERT_EQ(count, 0) << frame;
 }
