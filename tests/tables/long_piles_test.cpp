@@ -9,10 +9,12 @@
 namespace qd {
 namespace {
 
+double topOf(const Card& card) { return card.y - card.faceSize().height * card.yScale / 2; }
+
 // How far down a card the index that it shows reaches, in content units: its face's own, or a smaller one laid over
 // the top of the face.
 double reachOf(const Harness& harness, const Card& card) {
-  const double top = card.y - card.faceSize().height * card.yScale / 2;
+  const double top = topOf(card);
   double reach = kPileIndexReach;
   for (const SeenItem& item : harness.look()) {
     const std::size_t size = item.frame.find("_index");
@@ -30,9 +32,8 @@ void expectIndicesWhole(const Harness& harness, const std::vector<QuellmarsCard*
   for (std::size_t index = 0; index + 1 < cards.size(); ++index) {
     const Card& card = *cards[index];
     if (!card.isOpen()) continue;
-    const double shown = cards[index + 1]->y - cards[index + 1]->faceSize().height * cards[index + 1]->yScale / 2 -
-                         (card.y - card.faceSize().height * card.yScale / 2);
-    EXPECT_LE(reachOf(harness, card), shown) << card.face << ", " << index + 1 << " of " << cards.size();
+    EXPECT_LE(reachOf(harness, card), topOf(*cards[index + 1]) - topOf(card))
+        << card.face << ", " << index + 1 << " of " << cards.size();
   }
 }
 
