@@ -45,7 +45,7 @@ struct LongPile {
 };
 const LongPile kLongPiles[] = {{{"kosynka", {"sdacha_kart_1_popup_"}}, 6 + 13},
                                {{"solitaire", {"4_mast_popup_"}}, 6 + 13},
-                               {{"spider", {"4_mast_popup_"}}, 31},
+                               {{"spider", {"4_mast_popup_"}}, 32},
                                {{"yukon", {"4_mast_popup_"}}, 20},
                                {{"canfield", {"sdacha_kart_1_popup_"}}, 21}};
 
