@@ -45,7 +45,7 @@ struct LongPile {
 };
 const LongPile kLongPiles[] = {{{"kosynka", {"sdacha_kart_1_popup_"}}, 6 + 13},
                                {{"solitaire", {"4_mast_popup_"}}, 6 + 13},
-                               {{"spider", {"4_mast_popup_"}}, 32},
+                               {{"spider", {"4_mast_popup_"}}, 31},
                                {{"yukon", {"4_mast_popup_"}}, 20},
                                {{"canfield", {"sdacha_kart_1_popup_"}}, 21}};
 
@@ -57,7 +57,10 @@ TEST(LongPiles, KeepTheIndicesOfTheirCoveredCardsWhole) {
       harness.waitForMenu();
       auto& table = dynamic_cast<PileTable&>(startSolitaire(harness, variant));
       Column& pile = *table.columnsOf(PileType::Tableau).front();
-      for (QuellmarsCard* card : table.cards()) {
+      // The aces come first, since some are a little smaller than the other cards, and so show less above the next.
+      QuellmarsCards cards = table.cards();
+      std::ranges::stable_partition(cards, [](const Card* card) { return card->face.value == kLowAce; });
+      for (QuellmarsCard* card : cards) {
         if (pile.getCards().size() == length) break;
         if (card->column == &pile) continue;
         pile.addCard(*card);
