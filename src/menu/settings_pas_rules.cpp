@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kGap = 3;
 
-// In board widths.
+// In widths of the board, or of the screen where the board is wider.
 constexpr double kAreaWidth = 0.9;
 constexpr double kMargin = 0.05;
 constexpr double kTextWidth = 0.8;
@@ -23,11 +23,10 @@ RulesOverlay::RulesOverlay(const Toolkit& toolkit) : Overlay(toolkit) {
   const Group& band = getDarkBg(height, pick({.pad = 0.03, .phone = 0}));
   addTitle("pravila_h1_popup_");
 
-  // On the narrowest phones the board reaches beyond the screen, and would take the scroll bar with it.
-  const double left = onBoard(-kAreaWidth / 2, 0).x;
-  const Size size{std::min(kAreaWidth * board.width(), global.sW - left), height};
-  auto& area = view.add<ScrollView>(engine(), size, images.fileSprite("textures/scrollBar.png"));
-  area.moveTo({left, band.y - height / 2});
+  // On the narrowest phones the board reaches beyond the screen: the text and its scroll bar keep to what is seen.
+  const double width = kAreaWidth * contentWidth();
+  auto& area = view.add<ScrollView>(engine(), Size{width, height}, images.fileSprite("textures/scrollBar.png"));
+  area.moveTo({board.x - width / 2, band.y - height / 2});
   if (const auto found = global.rules.find(global.game_type); found != global.rules.end()) {
     displayRules(area.content, found->second);
   }
@@ -38,7 +37,7 @@ void RulesOverlay::displayRules(Group& content, const std::vector<RulesSection>&
   const TextStyle heading = plainText(pick({.pad = 15, .phone = 16.5}));
   const TextStyle body = plainText(pick({.pad = 12.5, .phone = 14}), kBodyText);
 
-  double top = kMargin * board.width() - kGap;
+  double top = kMargin * contentWidth() - kGap;
   for (const RulesSection& section : sections) {
     top += addParagraph(content, section.header, heading, top).height() + 1.5 * kGap;
     top += addParagraph(content, section.text, body, top).height();
@@ -48,8 +47,8 @@ void RulesOverlay::displayRules(Group& content, const std::vector<RulesSection>&
 }
 
 Text& RulesOverlay::addParagraph(Group& content, const std::string& text, TextStyle style, double top) {
-  style.wrapWidth = kTextWidth * board.width();
-  Text& paragraph = addText(content, text, std::move(style), {kMargin * board.width(), top});
+  style.wrapWidth = kTextWidth * contentWidth();
+  Text& paragraph = addText(content, text, std::move(style), {kMargin * contentWidth(), top});
   paragraph.anchor = {0, 0};
   return paragraph;
 }

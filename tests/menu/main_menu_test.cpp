@@ -103,6 +103,24 @@ TEST(RulesOverlay, ScrollsFromTheFirstHeadingToTheLastLine) {
   EXPECT_NEAR(boxOf(sections.back().text).bottom, area.bottom - 3 - boxOf(sections[0].header).height(), 1e-6);
 }
 
+// On the narrowest phones the board is wider than the screen.
+TEST(RulesOverlay, KeepsTheTabletsMarginsWithinTheScreen) {
+  for (const char* device : {"tablet", "phone-small"}) {
+    SCOPED_TRACE(device);
+    MenuHarness app({.device = device});
+    app.global().game_type = "kosynka";
+    app.show(scene::kRules);
+    const SeenItem band = *app.find("zatemnenie_bg_middle_popup_");
+    const double seen = std::min(band.size.width, app.global().sW);
+    const double left = app.global().centerX - seen / 2;
+
+    const SeenItem heading = *app.find(app.global().rules.at("kosynka").front().header);
+    EXPECT_NEAR(heading.centre.x - heading.size.width / 2, left + 0.1 * seen, 1e-6);
+    const SeenItem bar = *app.find("textures/scrollBar.png");
+    EXPECT_NEAR(bar.centre.x + bar.size.width / 2, left + 0.95 * seen, 1e-6);
+  }
+}
+
 TEST(RulesOverlay, IsEmptyForAGameWithoutRulesAndStillCloses) {
   MenuHarness app;
   app.global().rules.erase("yukon");
