@@ -112,7 +112,7 @@ bool apart(Box a, Box b) {
 
 TEST(Textures, BothSetsHoldEveryGeneralFrameOnce) {
   auto russian = framesOf(kRussian, "general");
-  EXPECT_EQ(russian.size(), 435);
+  EXPECT_EQ(russian.size(), 437);
   for (const auto& [name, box] : framesOf(kEnglish, "general")) EXPECT_EQ(russian.erase(name), 1) << name;
   EXPECT_EQ(russian.size(), 2);
   for (const auto& [name, box] : russian) EXPECT_TRUE(name.starts_with("predstavtes_h2_popup_")) << name;

@@ -138,12 +138,12 @@ void paintBullet(Canvas& canvas, const Frame& frame) {
               Paint::radial(Rect::around(all.at(0.43, 0.38), 2 * radius, 2 * radius), frame.has("on") ? lit : dark));
 }
 
-// badge: a disc for a count or a small suit sign.
+// badge: a disc for a count or a small suit sign; a wider frame draws it long, with round ends, for a longer count.
 void paintBadge(Canvas& canvas, const Frame& frame) {
-  const double rim = 0.6 + frame.size.width * 0.035;
+  const double rim = 0.6 + frame.size.height * 0.035;
   const Rect box = frame.bounds().inset(0.7 * rim);
   draw(canvas,
-       {.contour = roundedContour(box, box.width / 2), .face = Surfacing::Ebony, .metal = Metal::Gold, .rim = rim});
+       {.contour = roundedContour(box, box.height / 2), .face = Surfacing::Ebony, .metal = Metal::Gold, .rim = rim});
 }
 
 }  // namespace

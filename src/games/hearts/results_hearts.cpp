@@ -6,10 +6,11 @@ namespace {
 constexpr double kRoundNameRoom = 0.5;
 constexpr double kGameNameRoom = 0.275;  // the reward needs the rest
 constexpr double kCoinColumn = 0.49;
-constexpr double kTotalColumn = 0.69;
+constexpr double kTotalColumn = 0.68;  // the long badge keeps clear of the moon beside it
 constexpr double kIconColumn = 0.77;
 constexpr double kLabelColumn = 0.805;
 constexpr double kCupColumn = 0.96;
+constexpr std::string_view kLongBadge = "round_bg_wide_";  // every game ends with a total of three digits
 
 constexpr std::string_view kMoon = "moon_icon_popup_drx_";
 constexpr std::string_view kSun = "sun_icon_popup_drx_";
@@ -22,7 +23,7 @@ ScoreSheet::ScoreSheet(const Toolkit& toolkit, std::string_view title, double na
   for (const Row& row : rows()) {
     const SeatResult& result = row.result;
     addTotals(row, kTotalColumn, result.total_score, pick({.pad = 17.5, .phone = 23.5}),
-              fmt::format("+{}", result.current_score), amountSize);
+              fmt::format("+{}", result.current_score), amountSize, kLongBadge);
     if (result.winner || result.ni4) highlight(row);
     if (result.ni4) addLabel(row, kLabelColumn, global.text.hearts_9);
   }

@@ -51,7 +51,8 @@ class ResultsOverlay : public Overlay {
     Text& total;
     Text& round;
   };
-  Totals addTotals(const Row& row, double across, int total, double totalSize, std::string round, double roundSize);
+  Totals addTotals(const Row& row, double across, int total, double totalSize, std::string round, double roundSize,
+                   std::string_view badgeFrame = "round_bg_");
   // Small print that begins here and ends within the band.
   void addLabel(const Row& row, double across, std::string text);
 

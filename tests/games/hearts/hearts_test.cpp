@@ -6,6 +6,7 @@
 #include "games/hearts/game_hearts.h"
 #include "support/drossiks_player.h"
 #include "support/faces.h"
+#include "support/menu_harness.h"
 
 namespace qd::hearts {
 namespace {
@@ -83,6 +84,38 @@ TEST(HeartsGames, ArePlayedToTheEnd) {
                      .checkResults = Scorer(),
                      .move = playSomeCard},
                     gamesPerVariant(4));
+}
+
+// A game ends with a total of 100 or more; the highest it can reach is 99 + 52.
+TEST(HeartsResults, HoldThreeDigitTotalsAtTheSizeOfTheOthers) {
+  for (const char* device : {"tablet", "phone-small"}) {
+    SCOPED_TRACE(device);
+    MenuHarness app({.device = device});
+    app.global().game_type = "hearts";
+    app.global().res_data.assign(kSeats, {});
+    const std::array kTotals{151, 104, 45, 7};
+    for (std::size_t seat = 0; seat < kSeats; ++seat) {
+      app.global().res_data[seat] = {.current_score = 52, .total_score = kTotals.at(seat)};
+    }
+    app.show(scene::results("hearts"));
+
+    const std::vector<SeenItem> seen = app.look();
+    const auto badgeOf = [&seen](const SeenItem& total) {
+      return *std::ranges::find_if(seen, [&total](const SeenItem& item) {
+        return item.frame.starts_with("round_bg") && item.centre == total.centre;
+      });
+    };
+    const SeenItem widest = *app.find("151");
+    for (const int total : kTotals) {
+      const SeenItem shown = *app.find(std::to_string(total));
+      EXPECT_NEAR(shown.size.height, widest.size.height, 1e-9) << total;
+      const Box badge = Box::around(shown.centre, badgeOf(shown).size);
+      EXPECT_LT(shown.size.width, badge.width() - badge.height() / 4) << total;  // clear of the round ends
+      const SeenItem round = *std::ranges::find_if(
+          seen, [&shown](const SeenItem& item) { return item.text == "+52" && item.centre.y == shown.centre.y; });
+      EXPECT_LT(round.centre.x + round.size.width / 2, badge.left) << total;
+    }
+  }
 }
 
 class Hearts : public testing::Test {
