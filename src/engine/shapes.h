@@ -69,6 +69,7 @@ class Text : public Shape {
 
   const std::string& text() const { return block_->text; }
   void setText(std::string text);
+  const Font& font() const { return style_.font; }
 
  private:
   void paintSelf(const Placement& placement, std::vector<DrawItem>& items) const override;

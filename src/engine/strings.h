@@ -25,6 +25,9 @@ std::string printable(std::string_view text);
 // The text's characters, less whatever is not valid UTF-8.
 std::u32string codePoints(std::string_view text);
 
+// The text less the blanks at its two ends.
+std::string_view trimmed(std::string_view text);
+
 // The longest beginning of at most `maxBytes` that ends on a whole character.
 std::string_view cutToBytes(std::string_view text, std::size_t maxBytes);
 

@@ -175,7 +175,7 @@ TEST(DrossiksOverlays, TheSettingsChangeTheNameOnlyWhenItIsSaved) {
   app.show(scene::kSettingsDrx);
   app.type("Anna");
   app.press("save_popup_drx_");
-  EXPECT_TRUE(app.find(" Anna"));
+  EXPECT_TRUE(app.find("Anna"));
 
   app.show(scene::kSettingsDrx);
   app.key("backspace");
@@ -184,6 +184,48 @@ TEST(DrossiksOverlays, TheSettingsChangeTheNameOnlyWhenItIsSaved) {
   app.type("x");
   EXPECT_FALSE(app.isKeyboardShown);
   EXPECT_EQ(app.record().player_name, "Anna");
+}
+
+// The opponents' names are stored with blanks around them in English, and the winner's row is the fullest.
+TEST(DrossiksResults, NamesShareOneSizeAndStandClearOfTheirRow) {
+  const std::pair<const char*, bool> kGames[]{{"durak", false},  {"bura", false},  {"bura", true},  {"ochko", false},
+                                              {"hearts", false}, {"hearts", true}, {"well", false}, {"nine", false}};
+  struct Language {
+    const char* locale;
+    std::array<const char*, 4> names;  // as they should be shown
+  };
+  for (const char* device : {"tablet", "phone-small"}) {
+    for (const auto& [locale, names] : {Language{"en", {"Captain Nemo", "Henry", "Francis", "Jack"}},
+                                        Language{"ru", {"Капитан Немо", "Генри", "Френсис", "Джек"}}}) {
+      const std::string user = names.front();
+      MenuHarness app({.device = device, .locale = locale});
+      app.record().player_name = user;
+      const LocalText& text = app.global().text;
+      for (const auto& [game, isRound] : kGames) {
+        SCOPED_TRACE(fmt::format("{}{} on {} in {}", game, isRound ? " round" : "", device, locale));
+        app.global().game_type = game;
+        app.global().res_data = {{}, {.name = text.henry}, {.name = text.frencis}, {.name = text.jack}};
+        app.global().res_data[0] = {.winner = true, .reward = 500, .current_score = 26, .total_score = 120};
+        app.show(isRound ? scene::roundResults(game) : scene::results(game));
+
+        const std::vector<SeenItem> seen = app.look();
+        std::vector<Box> shown;
+        for (const char* name : names) {
+          const std::optional<SeenItem> item = app.find(name);
+          ASSERT_TRUE(item) << name;
+          shown.push_back(Box::around(item->centre, item->size));
+          EXPECT_NEAR(shown.back().height(), shown.front().height(), 1e-9) << name;
+        }
+        for (const SeenItem& item : seen) {
+          const Box box = Box::around(item.centre, item.size);
+          const Box& name = shown.front();
+          if (item.layer != Layer::Overlay || !item.file.empty() || item.text == user) continue;
+          if (item.centre.y < name.top || item.centre.y > name.bottom) continue;
+          EXPECT_TRUE(box.left >= name.right || box.right <= name.left) << item.text << item.frame;
+        }
+      }
+    }
+  }
 }
 
 TEST(DrossiksOverlays, NotEnoughCoinsShowsTheBalanceAndStepsBackOnce) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tables/drossiks/names.h"
+
 namespace qd::bura {
 namespace {
 
@@ -12,7 +14,7 @@ struct ListShape {
   double rowStep;  // in text heights
 };
 constexpr PerLayout<ListShape> kShapes{.pad = {0.718, 0.858, 0.095, 0.75}, .phone = {0.7, 0.87, 0.07, 0.7}};
-constexpr double kColumnGap = 3;
+constexpr double kColumnGap = 3;        // beside the plates
 constexpr double kUsualScoreWidth = 2;  // in font sizes
 
 }  // namespace
@@ -38,14 +40,20 @@ void ScoreList::addRow(std::string name, bool isOut) {
     cell.alpha = isOut ? 0.5 : 1;
     return &cell;
   };
-  rows_.push_back({.name = addCell(0), .score = addCell(scoreX_)});
-  setName(rows_.size() - 1, std::move(name));
+  rows_.push_back({.name = std::move(name), .shownName = addCell(0), .score = addCell(scoreX_)});
+  fitAllNames();
 }
 
 void ScoreList::setName(std::size_t seat, std::string name) {
-  const Row& row = rows_.at(seat);
-  row.name->setText(std::move(name));
-  row.name->shrinkToWidth(scoreX_ - kColumnGap);
+  rows_.at(seat).name = std::move(name);
+  fitAllNames();
+}
+
+void ScoreList::fitAllNames() {
+  const double blank = toolkit_.engine().ports.fonts.width({Sladkoeshka, toolkit_.global.px62}, " ");
+  std::vector<NameSlot> slots;
+  for (const Row& row : rows_) slots.push_back({*row.shownName, row.name, scoreX_ - blank});
+  fitNames(slots, toolkit_.global.px40);
 }
 
 void ScoreList::addBribe(std::size_t seat, int points) {

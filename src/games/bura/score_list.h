@@ -23,11 +23,15 @@ class ScoreList : public Group {
 
  private:
   struct Row {
-    Text* name;
+    std::string name;  // as it was given
+    Text* shownName;
     Text* score;
     int bribes = 0;
     int points = 0;
   };
+
+  // The names share one size, and stay a blank clear of the scores.
+  void fitAllNames();
 
   Toolkit toolkit_;
   double scoreX_;  // from the names' left edge

@@ -3,22 +3,21 @@
 namespace qd::hearts {
 namespace {
 
-constexpr double kRoundNameRoom = 0.5;
-constexpr double kGameNameRoom = 0.275;  // the reward needs the rest
+constexpr double kNameRoom = 0.5;  // in the winner's row the reward takes some of it
 constexpr double kCoinColumn = 0.49;
 constexpr double kTotalColumn = 0.68;  // the long badge keeps clear of the moon beside it
 constexpr double kIconColumn = 0.77;
 constexpr double kLabelColumn = 0.805;
 constexpr double kCupColumn = 0.96;
-constexpr std::string_view kLongBadge = "round_bg_wide_";  // every game ends with a total of three digits
 
+constexpr std::string_view kLongBadge = "round_bg_wide_";  // every game ends with a total of three digits
 constexpr std::string_view kMoon = "moon_icon_popup_drx_";
 constexpr std::string_view kSun = "sun_icon_popup_drx_";
 
 }  // namespace
 
-ScoreSheet::ScoreSheet(const Toolkit& toolkit, std::string_view title, double nameRoom, PerLayout<> rowStep)
-    : ResultsOverlay(toolkit, title, nameRoom, rowStep) {
+ScoreSheet::ScoreSheet(const Toolkit& toolkit, std::string_view title, PerLayout<> rowStep)
+    : ResultsOverlay(toolkit, title, kNameRoom, rowStep) {
   amountSize = pick({.pad = 18.5, .phone = 28});
   for (const Row& row : rows()) {
     const SeatResult& result = row.result;
@@ -35,16 +34,14 @@ void ScoreSheet::addWinnerMark(const Row& row, std::string_view label, std::stri
   if (row.result.moon) addImage(view, icon, row.at(kIconColumn));
 }
 
-RoundResults::RoundResults(const Toolkit& toolkit)
-    : ScoreSheet(toolkit, "itogi_raunda_", kRoundNameRoom, kUsualRowStep) {
+RoundResults::RoundResults(const Toolkit& toolkit) : ScoreSheet(toolkit, "itogi_raunda_", kUsualRowStep) {
   for (const Row& row : rows()) {
     if (row.result.winner) addWinnerMark(row, "pobeditel_raunda_popup_", kMoon);
   }
   addRoundButtons();
 }
 
-Results::Results(const Toolkit& toolkit)
-    : ScoreSheet(toolkit, kTournamentTitle, kGameNameRoom, {.pad = 1, .phone = 1.05}) {
+Results::Results(const Toolkit& toolkit) : ScoreSheet(toolkit, kTournamentTitle, {.pad = 1, .phone = 1.05}) {
   for (const Row& row : rows()) {
     if (row.result.winner || row.result.ni4) addReward(row, kCoinColumn, "coin_drx_small_");
     if (!row.result.winner) continue;

@@ -8,7 +8,7 @@ namespace qd::hearts {
 // What both show: every seat's points, who has drawn, and the footnote.
 class ScoreSheet : public ResultsOverlay {
  protected:
-  ScoreSheet(const Toolkit& toolkit, std::string_view title, double nameRoom, PerLayout<> rowStep);
+  ScoreSheet(const Toolkit& toolkit, std::string_view title, PerLayout<> rowStep);
 
   // The icon stands before the label if the seat has shot the moon, as one that shoots the sun does too.
   void addWinnerMark(const Row& row, std::string_view label, std::string_view icon);

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "engine/strings.h"
+#include "tables/drossiks/names.h"
+
 namespace qd {
 namespace {
 
@@ -30,7 +33,8 @@ Point placeAt(const Global& global, Side side, Size plate) {
 }  // namespace
 
 NamePlate::NamePlate(const Toolkit& toolkit, std::string name, double fontSize)
-    : txt(toolkit.addText(*this, std::move(name), fancyText(fontSize))),
+    : name_(std::move(name)),
+      txt(toolkit.addText(*this, std::string(trimmed(name_)), fancyText(fontSize))),
       bullet(add()),
       b_active_(toolkit.addImage(bullet, "bullet_name_selected_")),
       b_noactive_(toolkit.addImage(bullet, "bullet_name_normal_")) {
@@ -64,7 +68,7 @@ BoardPlate::BoardPlate(const Toolkit& toolkit, Side side, std::string name)
 }
 
 void BoardPlate::setName(std::string name) {
-  txt.setText(std::move(name));
+  name_ = std::move(name);
   placeName();
 }
 
@@ -74,13 +78,15 @@ void BoardPlate::setLit(bool isLit) {
   noactive_.isVisible = !isLit;
 }
 
-// The name runs along the board, and the bullet stands before its first letter.
+// The name runs along the board, and the bullet stands a blank before its first letter.
 void BoardPlate::placeName() {
   txt.moveTo(noactive_.position());
   txt.rotation = side_ == Side::Top ? 0 : turnOf(side_);
-  txt.shrinkToWidth(kLongestName * std::max(noactive_.width(), noactive_.height()));
+  const double room = kLongestName * std::max(noactive_.width(), noactive_.height());
+  fitNames(std::array{NameSlot{txt, name_, room}}, global_.px40);
 
-  double gap = side_ == Side::Bottom ? 0 : global_.pnameb / 2 + global_.name_offset;
+  double gap = global_.engine.ports.fonts.width({Sladkoeshka, nameSize(global_, side_)}, " ") * txt.xScale;
+  if (side_ != Side::Bottom) gap += global_.pnameb / 2 + global_.name_offset;
   if (side_ == Side::Right) gap += 1;
   const Point beforeName{-txt.width() * txt.xScale / 2 - gap, global_.pnameb / 3 + 1};
   bullet.moveTo(Transform::of(txt.position(), txt.rotation, 1, 1)(beforeName));

@@ -11,7 +11,8 @@ namespace qd {
 // The name and its turn bullet. What carries them is up to the derived class.
 class NamePlate : public Group {
  public:
-  const std::string& name() const { return txt.text(); }
+  // As it was given, blanks and all.
+  const std::string& name() const { return name_; }
   virtual void setName(std::string name) = 0;
   // Until the name changes again.
   void shiftBullet(double across) { bullet.x += across; }
@@ -29,7 +30,8 @@ class NamePlate : public Group {
 
   virtual void setLit(bool isLit) { txt.color = isLit ? kGold : kCream; }
 
-  Text& txt;
+  std::string name_;
+  Text& txt;  // the name without the blanks around it
   Group& bullet;
 
  private:

@@ -1,5 +1,8 @@
 #include "tables/drossiks/results_drx.h"
 
+#include "engine/strings.h"
+#include "tables/drossiks/names.h"
+
 namespace qd {
 namespace {
 
@@ -20,15 +23,28 @@ ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, d
   double y = onBoard(0, -0.22).y;
   for (const SeatResult& result : global.res_data) {
     const bool isUser = rows_.empty();
+    std::string shownName = isUser ? global.saves.data().player_name : result.name;
     Rect& band = addRect(view, Box::around({global.centerX, y}, {}), kRowShade);
-    Text& name = addText(view, isUser ? global.saves.data().player_name : result.name,
-                         fancyText(pick({.pad = 25, .phone = 35})), {global.centerX - width / 2 + kNameInset, y});
+    Text& name = addText(view, std::string(trimmed(shownName)), fancyText(pick({.pad = 25, .phone = 35})),
+                         {global.centerX - width / 2 + kNameInset, y});
     name.anchor.x = 0;
-    name.shrinkToWidth(nameRoom * width - kNameInset);
     band.resize({width, pick({.pad = 1.03, .phone = 0.95}) * name.height()});
-    rows_.push_back({result, isUser, &band, &name, shift});
+    rows_.push_back({.result = result,
+                     .isUser = isUser,
+                     .band = &band,
+                     .name = &name,
+                     .shift = shift,
+                     .shownName = std::move(shownName),
+                     .nameRoom = nameRoom * width - kNameInset});
     y += pick(rowStep) * name.height();
   }
+  fitAllNames();
+}
+
+void ResultsOverlay::fitAllNames() {
+  std::vector<NameSlot> slots;
+  for (const Row& row : rows_) slots.push_back({*row.name, row.shownName, row.nameRoom});
+  fitNames(slots, global.px40);
 }
 
 void ResultsOverlay::addCoins(const Row& row, double across, std::string amount, std::string_view coinFrame) {
@@ -37,9 +53,9 @@ void ResultsOverlay::addCoins(const Row& row, double across, std::string amount,
   Text& text = addText(view, std::move(amount), fancyText(amountSize), end);
   text.anchor.x = 1;
 
-  Text& name = *row.name;
-  const double room = end.x - text.width() - kNameInset / 2 - name.x;
-  if (room < name.width() * name.xScale) name.shrinkToWidth(room);
+  Row& changed = rows_.at(static_cast<std::size_t>(&row - rows_.data()));
+  changed.nameRoom = std::min(changed.nameRoom, end.x - text.width() - kNameInset / 2 - row.name->x);
+  fitAllNames();
 }
 
 void ResultsOverlay::addReward(const Row& row, double across, std::string_view coinFrame) {

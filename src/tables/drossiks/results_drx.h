@@ -26,6 +26,8 @@ class ResultsOverlay : public Overlay {
     Rect* band;
     Text* name;
     double shift;  // of all its columns
+    std::string shownName;
+    double nameRoom;
 
     Point at(double across) const { return {band->x + shift + (across - 0.5) * band->width(), band->y}; }
     double acrossAt(double x) const { return (x - at(0).x) / band->width(); }
@@ -42,7 +44,7 @@ class ResultsOverlay : public Overlay {
 
   static void highlight(const Row& row) { row.band->color = kGold.withAlpha(0.2); }
 
-  // A coin, with the amount ending just left of it. The name shrinks if it is in the way.
+  // A coin, with the amount ending just left of it. The names shrink if it is in the way of one.
   void addCoins(const Row& row, double across, std::string amount, std::string_view coinFrame = "coin_drx_big_");
   // The same, with "+" and the row's reward.
   void addReward(const Row& row, double across, std::string_view coinFrame = "coin_drx_big_");
@@ -69,6 +71,8 @@ class ResultsOverlay : public Overlay {
   void addContinueButtons();
 
  private:
+  // The names stand together, so they share one size.
+  void fitAllNames();
   void addButtons(Action onExit, std::string_view continueFrame, Action onContinue);
 
   std::vector<Row> rows_;

@@ -6,6 +6,7 @@
 #include "games/bura/game_bura.h"
 #include "games/bura/penalty.h"
 #include "support/drossiks_player.h"
+#include "support/menu_harness.h"
 
 namespace qd::bura {
 namespace {
@@ -92,6 +93,46 @@ TEST_P(BuraGames, ArePlayedToTheEnd) { playDrossiksGames(scriptFor(GetParam()), 
 
 INSTANTIATE_TEST_SUITE_P(, BuraGames, testing::Values(kForTwo, kForThree, kForFour),
                          [](const auto& one) { return one.param.name(); });
+
+// The score list stands in the top right corner, and the user's plate at the bottom.
+TEST(BuraTable, NamesShareOneSizeInTheScoreListAndFitTheirPlates) {
+  for (const char* device : {"tablet", "phone"}) {
+    for (const std::string_view user : {"Captain Nemo", "WWWWWWWWWWWWWWWWWWWWWWWW"}) {
+      SCOPED_TRACE(fmt::format("{} on {}", user, device));
+      MenuHarness app({.device = device});
+      app.record().player_name = user;
+      app.enterTable("bura");
+      const Global& global = app.global();
+      const std::vector<SeenItem> seen = app.look();
+
+      std::vector<SeenItem> names;
+      std::vector<SeenItem> scores;
+      for (const SeenItem& item : seen) {
+        if (item.text.empty() || item.centre.x <= global.centerX || item.centre.y > 0.3 * global.sH) continue;
+        (item.text == "0/0" ? scores : names).push_back(item);
+      }
+      ASSERT_EQ(names.size(), 4);
+      ASSERT_EQ(scores.size(), 4);
+      EXPECT_EQ(names[1].text, "Henry");
+      for (std::size_t row = 0; row < names.size(); ++row) {
+        EXPECT_NEAR(names[row].size.height, names[0].size.height, 1e-9);
+        const double gap =
+            scores[row].centre.x - scores[row].size.width / 2 - names[row].centre.x - names[row].size.width / 2;
+        EXPECT_GT(gap, 0.15 * scores[row].size.height) << names[row].text;
+      }
+
+      const SeenItem board = *app.find("name_board_my_normal_");
+      const SeenItem plate = *std::ranges::find_if(seen, [&](const SeenItem& item) {
+        return !item.text.empty() && item.centre.y > global.centerY && item.centre.x == board.centre.x;
+      });
+      EXPECT_EQ(std::string_view(plate.text).substr(0, 4), user.substr(0, 4));
+      EXPECT_LT(plate.size.width, board.size.width);
+      const SeenItem henry = *std::ranges::find_if(
+          seen, [&](const SeenItem& item) { return item.text == "Henry" && item.centre.x < global.centerX; });
+      EXPECT_GT(plate.size.height, 0.5 * henry.size.height);  // still readable
+    }
+  }
+}
 
 class Bura : public testing::Test {
  protected:

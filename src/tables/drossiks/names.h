@@ -1,0 +1,22 @@
+// How the coin games show their seats' names: without the blanks stored around them, the names that stand together at
+// one size, and none so small that it cannot be read.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/shapes.h"
+
+namespace qd {
+
+struct NameSlot {
+  Text& text;
+  std::string_view name;  // as stored
+  double room;            // the width it may take
+};
+
+// Shows each name on its text, all at the one scale at which the longest still fits its room. That scale never brings
+// a name below `leastSize`, the smallest print of the layout: a name that would need it is cut short with an ellipsis.
+void fitNames(std::span<const NameSlot> slots, double leastSize);
+
+}  // namespace qd
