@@ -25,11 +25,13 @@ ScoreList::ScoreList(const Toolkit& toolkit) : toolkit_(toolkit) {
   const ListShape shape = global.pick(kShapes);
   const double topPlateEnd = global.centerX + toolkit.images.frameSize("name_board_top_normal_").width / 2;
   moveTo({std::max(shape.nameX * global.sW, topPlateEnd + kColumnGap), shape.top * global.sH});
+  const double spareOnTheLeft = x - topPlateEnd - kColumnGap;
 
   const double room = global.sW - toolkit.images.frameSize("name_board_right_normal_").width - kColumnGap - x;
   scoreX_ = (shape.scoreX - shape.nameX) * global.sW;
   setScale(std::min(1.0, room / (scoreX_ + kUsualScoreWidth * global.px62)));
   scoreRoom_ = room / xScale - scoreX_;
+  spareOnTheLeft_ = spareOnTheLeft / xScale;
 }
 
 void ScoreList::addRow(std::string name, bool isOut) {
@@ -49,11 +51,17 @@ void ScoreList::setName(std::size_t seat, std::string name) {
   fitAllNames();
 }
 
+// A long name first takes the room on the list's left, up to the top plate, and only then makes the names smaller.
 void ScoreList::fitAllNames() {
   const double blank = toolkit_.engine().ports.fonts.width({Sladkoeshka, toolkit_.global.px62}, " ");
+  const double room = scoreX_ - blank;
   std::vector<NameSlot> slots;
-  for (const Row& row : rows_) slots.push_back({*row.shownName, row.name, scoreX_ - blank});
+  for (const Row& row : rows_) slots.push_back({*row.shownName, row.name, room + spareOnTheLeft_});
   fitNames(slots, toolkit_.global.px40);
+
+  double widest = 0;
+  for (const Row& row : rows_) widest = std::max(widest, row.shownName->width() * row.shownName->xScale);
+  for (const Row& row : rows_) row.shownName->x = -std::max(0.0, widest - room);
 }
 
 void ScoreList::addBribe(std::size_t seat, int points) {

@@ -36,6 +36,7 @@ class ScoreList : public Group {
   Toolkit toolkit_;
   double scoreX_;  // from the names' left edge
   double scoreRoom_;
+  double spareOnTheLeft_;  // between the list and the top plate
   std::vector<Row> rows_;
 };
 

@@ -97,9 +97,10 @@ INSTANTIATE_TEST_SUITE_P(, BuraGames, testing::Values(kForTwo, kForThree, kForFo
 // The score list stands in the top right corner, and the user's plate at the bottom.
 TEST(BuraTable, NamesShareOneSizeInTheScoreListAndFitTheirPlates) {
   for (const char* device : {"tablet", "phone"}) {
-    for (const std::string_view user : {"Captain Nemo", "WWWWWWWWWWWWWWWWWWWWWWWW"}) {
+    for (const std::string_view user : {"Captain Nemo", "Капитан Немо", "WWWWWWWWWWWWWWWWWWWWWWWW"}) {
       SCOPED_TRACE(fmt::format("{} on {}", user, device));
-      MenuHarness app({.device = device});
+      const bool isRussian = user.starts_with("К");
+      MenuHarness app({.device = device, .locale = isRussian ? "ru" : "en"});
       app.record().player_name = user;
       app.enterTable("bura");
       const Global& global = app.global();
@@ -113,8 +114,14 @@ TEST(BuraTable, NamesShareOneSizeInTheScoreListAndFitTheirPlates) {
       }
       ASSERT_EQ(names.size(), 4);
       ASSERT_EQ(scores.size(), 4);
-      EXPECT_EQ(names[1].text, "Henry");
+      EXPECT_EQ(names[1].text, isRussian ? "Генри" : "Henry");
+      // A name of two words is shown whole, clear of the top plate.
+      if (!user.starts_with("W")) {
+        EXPECT_EQ(names[0].text, user);
+      }
+      const SeenItem topBoard = *app.find("name_board_top_normal_");
       for (std::size_t row = 0; row < names.size(); ++row) {
+        EXPECT_GT(names[row].centre.x - names[row].size.width / 2, topBoard.centre.x + topBoard.size.width / 2);
         EXPECT_NEAR(names[row].size.height, names[0].size.height, 1e-9);
         const double gap =
             scores[row].centre.x - scores[row].size.width / 2 - names[row].centre.x - names[row].size.width / 2;
@@ -128,7 +135,7 @@ TEST(BuraTable, NamesShareOneSizeInTheScoreListAndFitTheirPlates) {
       EXPECT_EQ(std::string_view(plate.text).substr(0, 4), user.substr(0, 4));
       EXPECT_LT(plate.size.width, board.size.width);
       const SeenItem henry = *std::ranges::find_if(
-          seen, [&](const SeenItem& item) { return item.text == "Henry" && item.centre.x < global.centerX; });
+          seen, [&](const SeenItem& item) { return item.text == names[1].text && item.centre.x < global.centerX; });
       EXPECT_GT(plate.size.height, 0.5 * henry.size.height);  // still readable
     }
   }
