@@ -54,33 +54,50 @@ std::string percentDecoded(std::string_view text) {
   return decoded;
 }
 
-Pairs parsePairs(std::string_view content) {
+// Tells whether every piece was a pair.
+bool parsePairs(std::string_view content, Pairs& pairs) {
   const std::string joined = without(content, " \r\n");
-  Pairs pairs;
+  bool isWhole = true;
   for (const std::string_view pair : split(joined, ',')) {
     const std::vector<std::string_view> sides = split(pair, '=');
-    if (sides.size() < 2 || sides[0].empty() || sides[1].empty()) continue;
+    if (sides.size() < 2 || sides[0].empty() || sides[1].empty()) {
+      isWhole = isWhole && pair.empty();
+      continue;
+    }
     pairs[percentDecoded(sides[0])] = percentDecoded(sides[1]);
   }
-  return pairs;
+  return isWhole;
 }
 
-// What is missing, unreadable or out of range keeps the value that `record` has.
-void readInto(Record& record, Pairs pairs) {
+// What is missing, unreadable or out of range keeps the value that `record` has. Tells whether the pairs held the
+// balance and every value could be taken as it stands.
+bool readInto(Record& record, Pairs pairs) {
+  bool isWhole = pairs.contains("coins");
   const auto take = [&](const char* key) -> std::optional<std::string> {
     const auto entry = pairs.extract(key);
     return entry ? std::optional(entry.mapped()) : std::nullopt;
   };
+  const auto whole = [&](const std::optional<std::string>& value) {
+    const std::optional<std::int64_t> number = parseWhole(value.value_or(""));
+    isWhole = isWhole && (number || !value);
+    return number;
+  };
   for (const NumberKey& key : kNumberKeys) {
-    const std::optional<std::int64_t> number = parseWhole(take(key.name).value_or(""));
+    const std::optional<std::int64_t> number = whole(take(key.name));
     if (number && *number >= key.least && *number <= key.greatest) record.*key.field = *number;
+    isWhole = isWhole && (!number || record.*key.field == *number);
   }
-  if (const auto sounds = take("sounds")) record.sounds = parseWhole(*sounds) == 1;
+  if (const auto sounds = take("sounds")) record.sounds = whole(sounds) == 1;
   if (const auto choice = take("pad_or_phone")) record.pad_or_phone = *choice;
-  if (const auto name = printable(take("player_name").value_or("")); !name.empty()) record.player_name = name;
-  record.need_to_change_template = parseWhole(take("need_to_change_template").value_or("")) == 1;
+  if (const auto name = take("player_name")) {
+    const std::string shown = printable(*name);
+    if (!shown.empty()) record.player_name = shown;
+    isWhole = isWhole && shown == *name;
+  }
+  record.need_to_change_template = whole(take("need_to_change_template")) == 1;
   record.rated = take("rated").has_value();
   record.others = std::move(pairs);
+  return isWhole;
 }
 
 std::string formatRecord(const Record& record) {
@@ -105,8 +122,10 @@ Saves::Saves(const Ports& ports, const std::string& defaultName)
       record_{.coins_lt = ports.wallClock.sinceEpoch().count(), .player_name = defaultName} {
   log_.write(file_.string());
   std::error_code error;
-  if (const std::optional<std::string> content = readFile(file_)) {
-    readInto(record_, parsePairs(*content));
+  if (std::optional<std::string> content = readFile(file_)) {
+    Pairs pairs;
+    const bool isWhole = parsePairs(*content, pairs);
+    if (!readInto(record_, std::move(pairs)) || !isWhole) damaged_ = std::move(content);
   } else if (symlink_status(file_, error).type() == std::filesystem::file_type::not_found) {
     log_.write("firstInit");
   } else {
@@ -118,9 +137,22 @@ Saves::Saves(const Ports& ports, const std::string& defaultName)
   save();
 }
 
-void Saves::save() const {
-  if (isFileUnreadable_) return;
+void Saves::save() {
+  if (isFileUnreadable_ || !keepDamaged()) return;
   if (!writeFileAtomically(file_, formatRecord(record_))) log_.write("error:cannot write file save file");
+}
+
+// What the app could not read may still be put right by hand, so the first save keeps it.
+bool Saves::keepDamaged() {
+  if (!damaged_) return true;
+  const std::filesystem::path copy = file_.string() + ".damaged";
+  if (!writeFileAtomically(copy, *damaged_)) {
+    log_.write("error:cannot keep the damaged save file; leaving it alone");
+    return false;
+  }
+  log_.write("error:save file damaged; kept it as " + copy.string());
+  damaged_.reset();
+  return true;
 }
 
 void Saves::addCoins(Coins amount) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/coins.h"
@@ -41,8 +42,9 @@ class Saves {
   Record& data() { return record_; }
   const Record& data() const { return record_; }
 
-  // A failure is logged; the record stays as it is in memory.
-  void save() const;
+  // A failure is logged; the record stays as it is in memory. A file that could not be read whole is first copied to
+  // the same name with ".damaged" added.
+  void save();
 
   // Changes the balance and saves.
   void addCoins(Coins amount);
@@ -50,8 +52,11 @@ class Saves {
  private:
   Log& log_;
   std::filesystem::path file_;
+  bool keepDamaged();
+
   Record record_;
   bool isFileUnreadable_ = false;
+  std::optional<std::string> damaged_;  // the content of a file that could not be read whole, until it is kept
 };
 
 }  // namespace qd

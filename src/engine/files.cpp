@@ -1,27 +1,42 @@
 #include "engine/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
-
-#include "engine/handle.h"
+#include <cstring>
 
 namespace qd {
 namespace {
 
-using File = Handle<std::FILE, std::fclose>;
-
 bool writeAndSync(const std::filesystem::path& path, std::string_view content) {
-  const File file(std::fopen(path.c_str(), "wb"));
+  const File file = openRegularFile(path, "wb");
   return file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
 }  // namespace
 
+File openRegularFile(const std::filesystem::path& file, const char* mode) {
+  const bool isForWriting = std::strcmp(mode, "wb") == 0;
+  const int flags = isForWriting ? O_WRONLY | O_CREAT : O_RDONLY;
+  const int descriptor = open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);  // NOLINT(*-vararg)
+  if (descriptor < 0) return nullptr;
+  struct stat facts {};
+  // Only now may a file be emptied: it is known to be one.
+  if (fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode) || (isForWriting && ftruncate(descriptor, 0) != 0) ||
+      fcntl(descriptor, F_SETFL, flags) != 0) {  // NOLINT(*-vararg)
+    close(descriptor);
+    return nullptr;
+  }
+  File stream(fdopen(descriptor, mode));
+  if (!stream) close(descriptor);
+  return stream;
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& file) {
-  const File stream(std::fopen(file.c_str(), "rb"));
+  const File stream = openRegularFile(file, "rb");
   if (!stream) return std::nullopt;
   std::string content;
   std::array<char, 16384> buffer{};

@@ -1,6 +1,9 @@
 // The save record on disk: what survives a restart, and what a damaged file comes to.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "engine/files.h"
 #include "support/harness.h"
@@ -64,13 +67,37 @@ TEST_F(SaveRecord, DamagedValuesFallBackToTheDefaults) {
   }
 }
 
-TEST_F(SaveRecord, AnUnreadableFileIsNotOverwritten) {
-  remove(file);
-  create_symlink(file, file);  // a loop, which not even root can open
+TEST_F(SaveRecord, ADamagedFileIsKeptBesideTheNewOneUntilTheNextDamage) {
+  const std::filesystem::path copy = file.string() + ".damaged";
   app.restart();
-  app.global().saves.addCoins(5);
-  EXPECT_EQ(record().coins, 1005);
-  EXPECT_TRUE(is_symlink(file));
+  EXPECT_FALSE(exists(copy));
+  for (const char* content : {"coins=97x,player_name=Ann,", "coins=12,launches=x,"}) {
+    restartOn(content);
+    EXPECT_EQ(readFile(copy), content);
+    EXPECT_THAT(*readFile(file), HasSubstr("launches=1,"));
+    EXPECT_THAT(app.log, Contains("error:save file damaged; kept it as " + copy.string()));
+  }
+  EXPECT_THAT(*readFile(file), HasSubstr("coins=12,"));
+  app.restart();
+  EXPECT_EQ(readFile(copy), "coins=12,launches=x,");
+}
+
+// None of them may hold up the start, as opening a pipe for reading would.
+TEST_F(SaveRecord, WhatIsNotAFileIsNotReadNorOverwritten) {
+  const std::vector<std::function<void(const std::filesystem::path&)>> makers{
+      [](const auto& path) { create_symlink(path, path); },  // a loop, which not even root can open
+      [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+      [](const auto& path) { create_directory(path); }};
+  for (const auto& make : makers) {
+    remove(file);
+    make(file);
+    const std::filesystem::file_type type = symlink_status(file).type();
+    app.restart();
+    app.global().saves.addCoins(5);
+    EXPECT_EQ(record().coins, 1005);
+    EXPECT_EQ(symlink_status(file).type(), type);
+    remove(file);
+  }
 }
 
 TEST_F(SaveRecord, AFailedWriteIsLoggedAndMadeUpByTheNext) {
