@@ -4,7 +4,8 @@
 #include "host/options.h"
 
 int main(int argc, char** argv) {
-  const qd::Program program{.name = "quellmars", .description = "Quellmars And Drossiks: twelve card games."};
+  const qd::Program program{
+      .name = "quellmars", .description = "Quellmars And Drossiks: twelve card games.", .hasWindow = true};
   return qd::runProgram(program, argc, argv, [](const qd::Options& options) {
     qd::Desktop desktop(options);
     qd::App app(desktop.ports(), {.settingsFile = options.settings, .notification = desktop.takeLaunchNotification()});

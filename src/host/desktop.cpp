@@ -2,12 +2,12 @@
 
 #include "host/devices.h"
 #include "host/event_loop.h"
-#include "host/folders.h"
 
 namespace qd {
 
 Desktop::Desktop(const Options& options)
-    : device_(describeDevice(options.device.value_or(kDefaultDevice), options.locale.value_or(systemLocale()),
+    : lock_(options.dataDir),
+      device_(describeDevice(options.device.value_or(kDefaultDevice), options.locale.value_or(systemLocale()),
                              machineId())),
       folders_(makeFolders(options.dataDir)) {
   window_.setIcon(folders_.resources / "textures/icon.png");

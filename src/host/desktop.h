@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "host/curl_http.h"
+#include "host/folders.h"
 #include "host/mixer_audio.h"
 #include "host/notification_store.h"
 #include "host/options.h"
@@ -17,7 +18,8 @@ namespace qd {
 
 class Desktop {
  public:
-  // Throws std::runtime_error for an unknown device, a folder that cannot be made, or the lack of a display.
+  // Throws FolderInUse while another process runs on the same folders, and std::runtime_error for an unknown device, a
+  // folder that cannot be made, or the lack of a display.
   explicit Desktop(const Options& options);
 
   Ports ports();
@@ -28,6 +30,7 @@ class Desktop {
   void run(Engine& engine);
 
  private:
+  FolderLock lock_;  // before anything touches a file
   DeviceInfo device_;
   Folders folders_;
   ConsoleLog log_;

@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 
 #include "host/devices.h"
+#include "host/folders.h"
+#include "host/sdl.h"
 
 namespace qd {
 namespace {
@@ -42,6 +45,12 @@ int runProgram(const Program& program, int argc, char** argv, const std::functio
     fmt::print("{}", parser.help());
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", program.name, error.what());
+    // One started from a desktop menu has no terminal to tell it in.
+    if (program.hasWindow && dynamic_cast<const FolderInUse*>(&error)) {
+      std::string sentence = error.what();
+      sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kAppName, (sentence + '.').c_str(), nullptr);
+    }
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -22,6 +22,7 @@ struct Program {
   std::string name;
   std::string description;
   bool takesEpoch = false;  // only a virtual wall clock can be set
+  bool hasWindow = false;   // and so can tell the user in a message box that another copy holds the folders
 };
 
 // Answers --help or calls `run`, and returns the exit status. A bad option or an exception is reported in one line.

@@ -83,7 +83,7 @@ TEST(Damage, TheAppStartsAndPlaysOnDamagedFiles) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
       if (entry.is_regular_file()) files.push_back(entry.path());
     }
-    ASSERT_EQ(files.size(), 4);  // the record, two databases and the notifications
+    ASSERT_EQ(files.size(), 5);  // the record, two databases, the notifications and the lock
     for (const auto& file : files) ASSERT_TRUE(writeFileAtomically(file, damaged(readFile(file).value_or(""), random)));
 
     app.restart(24h * 7);

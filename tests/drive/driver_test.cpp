@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -22,15 +27,65 @@ struct Outcome {
   std::string log;
 };
 
+std::filesystem::path programs() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+// A driver that takes its commands one at a time, and runs until its input ends or it is killed.
+class RunningDriver {
+ public:
+  explicit RunningDriver(const std::filesystem::path& dataDir) {
+    std::array<int, 2> commands{};
+    std::array<int, 2> answers{};
+    if (pipe(commands.data()) != 0 || pipe(answers.data()) != 0) throw std::runtime_error("no pipe");
+    child_ = fork();
+    if (child_ == 0) {
+      dup2(commands[0], STDIN_FILENO);
+      dup2(answers[1], STDOUT_FILENO);
+      dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);  // NOLINT(*-vararg)
+      for (const int end : {commands[0], commands[1], answers[0], answers[1]}) close(end);
+      const std::string driver = programs() / "quellmars-drive";
+      execl(driver.c_str(), driver.c_str(), "--data-dir", dataDir.c_str(), nullptr);
+      _exit(EXIT_FAILURE);
+    }
+    close(commands[0]);
+    close(answers[1]);
+    commands_ = commands[1];
+    answers_ = answers[0];
+  }
+  RunningDriver(const RunningDriver&) = delete;
+  RunningDriver& operator=(const RunningDriver&) = delete;
+  ~RunningDriver() {
+    close(commands_);
+    close(answers_);
+    if (child_ > 0) waitpid(child_, nullptr, 0);
+  }
+
+  std::string answer(std::string_view command) const {
+    const std::string line = std::string(command) + '\n';
+    if (write(commands_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return "";
+    std::string reply;
+    for (char next = 0; read(answers_, &next, 1) == 1 && next != '\n';) reply += next;
+    return reply;
+  }
+
+  void kill() {
+    ::kill(child_, SIGKILL);
+    waitpid(std::exchange(child_, 0), nullptr, 0);
+  }
+
+ private:
+  pid_t child_ = 0;
+  int commands_ = -1;
+  int answers_ = -1;
+};
+
 class Executables : public testing::Test {
  protected:
   // In the temporary folder, and with no display.
   Outcome run(std::string_view command, std::string_view script = "") const {
-    const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     folder.write("in", script);
     const std::string line =
         fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}'/{} <in >out 2>log",
-                    folder.path().string(), programs.string(), command);
+                    folder.path().string(), programs().string(), command);
     Outcome outcome{.hasSucceeded = std::system(line.c_str()) == 0, .log = readFile(folder.path() / "log").value()};
     const std::string output = readFile(folder.path() / "out").value();
     for (const std::string_view answer : split(output, '\n')) {
@@ -95,10 +150,32 @@ TEST_F(Executables, TheDriverRefusesWhatItDoesNotUnderstandAndChangesNothing) {
   EXPECT_EQ(outcome.answers.back().at("time"), 7);
 }
 
+TEST_F(Executables, OneCopyAtATimeRunsOnAFolderAndADeadOneHoldsNoLonger) {
+  RunningDriver first(folder.path() / "data");
+  ASSERT_EQ(first.answer("wait 10"), "{}");
+  const std::filesystem::path record = folder.path() / "data/documents/quellmarsanddrossiks_025.txt";
+  const std::optional<std::string> saved = readFile(record);
+  ASSERT_TRUE(saved);
+
+  for (const char* second : {"quellmars-drive --data-dir data", "quellmars --data-dir data"}) {
+    const Outcome outcome = run(second, "wait 10\n");
+    EXPECT_FALSE(outcome.hasSucceeded) << second;
+    EXPECT_TRUE(outcome.answers.empty()) << second;
+    EXPECT_THAT(outcome.log, testing::MatchesRegex("quellmars(-drive)?: another copy is already running on the data "
+                                                   "folder /.*/data\n"));
+  }
+  EXPECT_EQ(readFile(record), saved);
+
+  first.kill();
+  const Outcome after = run("quellmars-drive --data-dir data", "wait 10\n");
+  EXPECT_TRUE(after.hasSucceeded) << after.log;
+  EXPECT_THAT(*readFile(record), testing::HasSubstr("launches=2,"));
+}
+
 TEST_F(Executables, NameInOneLineWhyTheyCannotStart) {
   const std::pair<const char*, const char*> cases[]{
       {"quellmars --data-dir data", "no display"}, {"quellmars --colour red", "--colour"},
-      {"quellmars --device watch", "watch"},       {"quellmars --data-dir in", "in/documents"},
+      {"quellmars --device watch", "watch"},       {"quellmars --data-dir in", "folder in:"},
       {"quellmars-drive --epoch soon", "--epoch"}, {"quellmars-drive --settings in", "in"}};
   for (const auto& [command, cause] : cases) {
     const Outcome outcome = run(command, "not JSON");

@@ -97,12 +97,16 @@ class Harness::Device {
   Device(Harness& harness, const HarnessOptions& options)
       : info(describeDevice(options.device, options.locale, kDeviceId)),
         scratch(options.dataDir ? nullptr : std::make_unique<TempFolder>()),
-        folders(makeFolders(scratch ? scratch->path() : options.dataDir)),
+        dataDir(scratch ? scratch->path() : options.dataDir),
+        lock(dataDir),
+        folders(makeFolders(dataDir)),
         clock(options.epoch),
         recorder(harness, options.echoLog) {}
 
   DeviceInfo info;
   std::unique_ptr<TempFolder> scratch;
+  std::optional<std::filesystem::path> dataDir;
+  FolderLock lock;  // as the app takes it
   Folders folders;
   VirtualClock clock;
   Recorder recorder;
