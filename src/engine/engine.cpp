@@ -30,6 +30,16 @@ void Engine::request(const Owner& owner, HttpRequest request, std::function<void
                   }));
 }
 
+void Engine::keepPicture(const Owner& owner, std::string content, const std::filesystem::path& file,
+                         const PictureLimits& limits, std::function<void(std::optional<Size>)> onKept) {
+  const Hook<std::optional<Size>> listener(owner, std::move(onKept));
+  ports.pictures.keep(std::move(content), file, limits,
+                      Hook<std::optional<Size>>(*this, [this, listener](std::optional<Size> size) {
+                        listener(size);
+                        endEvent();
+                      }));
+}
+
 void Engine::attachKeyboard(TextField& field) { field_ = Weak(field); }
 
 void Engine::advance(Duration time) {

@@ -48,6 +48,9 @@ class Engine : public Owner {
   std::shared_ptr<const Picture> findPicture(const std::string& name) const;
 
   void request(const Owner& owner, HttpRequest request, std::function<void(const HttpReply&)> onReply);
+  // What Pictures::keep does, for an owner.
+  void keepPicture(const Owner& owner, std::string content, const std::filesystem::path& file,
+                   const PictureLimits& limits, std::function<void(std::optional<Size>)> onKept);
 
   // The field receives what is typed for as long as it exists.
   void attachKeyboard(TextField& field);

@@ -76,13 +76,28 @@ class Fonts : public Port {
   virtual double lineHeight(const Font& font) = 0;
 };
 
+// What a picture that came from outside may be, in pixels. One that claims more is refused before it is decoded, so
+// that a few bytes cannot claim gigabytes. One that has more than it needs is made smaller, once.
+struct PictureLimits {
+  Size largest;
+  Size wanted;
+  double mostPixels = 4 * 1024 * 1024;
+
+  bool admits(Size size) const {
+    return size.width <= largest.width && size.height <= largest.height && size.width * size.height <= mostPixels;
+  }
+};
+
 // Sizes in pixels; nothing for a file that is missing or no picture.
 class Pictures : public Port {
  public:
   // Cheap, for the app's own PNG files.
   virtual std::optional<Size> sizeFromHeader(const std::filesystem::path& file) = 0;
-  // Decodes the whole file, for one that came from outside.
-  virtual std::optional<Size> decodedSize(const std::filesystem::path& file) = 0;
+  // Never blocks: decoding waits for no event. Writes the picture to the file, at most `wanted` large, unless its
+  // header claims more than the limits or it does not decode. `onKept` is called later, from the event loop, with the
+  // size that the file now holds, or with nothing, the file then being as it was.
+  virtual void keep(std::string content, const std::filesystem::path& file, const PictureLimits& limits,
+                    std::function<void(std::optional<Size>)> onKept) = 0;
 };
 
 // Sounds are named by their path among the resources. One that is missing is silent.

@@ -22,6 +22,6 @@ Ports Desktop::ports() {
   return {device_, folders_, log_, clock_, fonts_, pictures_, audio_, http_, notifications_, native_};
 }
 
-void Desktop::run(Engine& engine) { EventLoop(engine, window_, http_, notifications_).run(); }
+void Desktop::run(Engine& engine) { EventLoop(engine, window_, http_, pictures_, notifications_).run(); }
 
 }  // namespace qd

@@ -19,6 +19,7 @@ void EventLoop::run() {
     sleep(drawIfChanged());
     advanceClock();
     http_.poll();
+    pictures_.poll();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
   }
   engine_.suspend();
@@ -39,7 +40,8 @@ void EventLoop::sleep(bool hasDrawn) {
   // Not every display makes a frame wait for its turn, and a mouse reports far more often than frames are shown.
   if (hasDrawn || atRest == 0ms) std::this_thread::sleep_until(clock_ + window_.refreshTime());
 
-  const Clock::time_point wakeUp = clock_ + std::min(atRest, http_.isBusy() ? kNetworkPollTime : kLongestSleep);
+  const Clock::time_point wakeUp =
+      clock_ + std::min(atRest, http_.isBusy() || pictures_.isBusy() ? kNetworkPollTime : kLongestSleep);
   const Duration left = std::chrono::ceil<Duration>(wakeUp - Clock::now());
   if (left > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
 }

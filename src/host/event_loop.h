@@ -6,14 +6,15 @@
 #include "engine/engine.h"
 #include "host/curl_http.h"
 #include "host/notification_store.h"
+#include "host/picture_files.h"
 #include "host/window.h"
 
 namespace qd {
 
 class EventLoop {
  public:
-  EventLoop(Engine& engine, Window& window, CurlHttp& http, NotificationStore& notifications)
-      : engine_(engine), window_(window), http_(http), notifications_(notifications) {}
+  EventLoop(Engine& engine, Window& window, CurlHttp& http, PictureFiles& pictures, NotificationStore& notifications)
+      : engine_(engine), window_(window), http_(http), pictures_(pictures), notifications_(notifications) {}
 
   // Until the window is closed or the process is asked to end. The app is left suspended.
   void run();
@@ -33,6 +34,7 @@ class EventLoop {
   Engine& engine_;
   Window& window_;
   CurlHttp& http_;
+  PictureFiles& pictures_;
   NotificationStore& notifications_;
   Clock::time_point clock_;  // the moment that the engine's clock stands at
   DrawList shown_;

@@ -2,6 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/files.h"
+
 namespace qd {
 namespace {
 
@@ -10,7 +16,14 @@ using Stream = Handle<SDL_RWops, SDL_RWclose>;
 // A few bytes from the network can claim to be a picture of many gigabytes.
 constexpr double kMaxSide = 8192;
 
-Stream openStream(const std::filesystem::path& file) { return Stream(SDL_RWFromFile(file.c_str(), "rb")); }
+// Opening never waits, as it would for a pipe.
+Stream openStream(const std::filesystem::path& file) {
+  File stream = openRegularFile(file, "rb");
+  if (!stream) return nullptr;
+  Stream opened(SDL_RWFromFP(stream.get(), SDL_TRUE));
+  if (opened) static_cast<void>(stream.release());
+  return opened;
+}
 
 Size pngSize(SDL_RWops& stream) {
   constexpr int kSizeOffset = 16;
@@ -39,24 +52,166 @@ Size jpegSize(SDL_RWops& stream) {
   return {width, height};
 }
 
-std::optional<Size> claimedSize(const std::filesystem::path& file) {
-  const Stream stream = openStream(file);
+// Leaves the stream at its start.
+std::optional<Size> claimedSize(SDL_RWops* stream) {
   if (!stream) return std::nullopt;
-  const Size size = IMG_isPNG(stream.get()) ? pngSize(*stream) : IMG_isJPG(stream.get()) ? jpegSize(*stream) : Size{};
+  const Size size = IMG_isPNG(stream) ? pngSize(*stream) : IMG_isJPG(stream) ? jpegSize(*stream) : Size{};
+  SDL_RWseek(stream, 0, RW_SEEK_SET);
   const auto [shorter, longer] = std::minmax(size.width, size.height);
   return shorter > 0 && longer <= kMaxSide ? std::optional(size) : std::nullopt;
+}
+
+// The largest size of the same shape that fits into the room, or the size itself when it fits.
+Size fitted(Size size, Size room) {
+  const double scale = std::min({1.0, room.width / size.width, room.height / size.height});
+  return {std::max(1.0, std::round(size.width * scale)), std::max(1.0, std::round(size.height * scale))};
+}
+
+// Each pixel is the mean of those that it covers, weighted by their alpha, so that clear ones lend it no colour.
+Surface shrunk(SDL_Surface& picture, Size size) {
+  constexpr std::size_t kChannels = 4;
+  constexpr std::size_t kAlpha = 3;
+  const Surface source(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGBA32, 0));
+  Surface target(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 0,
+                                                SDL_PIXELFORMAT_RGBA32));
+  if (!source || !target) return nullptr;
+  const auto rowOf = [](const SDL_Surface& surface, std::size_t y) {
+    const auto pitch = static_cast<std::size_t>(surface.pitch);
+    const std::span bytes(static_cast<Uint8*>(surface.pixels), pitch * static_cast<std::size_t>(surface.h));
+    return bytes.subspan(y * pitch, pitch);
+  };
+  // The source pixels under the target pixel at `index` of `count`.
+  const auto under = [](std::size_t index, std::size_t count, int sourceCount) {
+    const auto whole = static_cast<std::size_t>(sourceCount);
+    const std::size_t first = index * whole / count;
+    return std::pair{first, std::max(first + 1, (index + 1) * whole / count)};
+  };
+  const auto width = static_cast<std::size_t>(target->w);
+  const auto height = static_cast<std::size_t>(target->h);
+  for (std::size_t y = 0; y < height; ++y) {
+    const auto [top, bottom] = under(y, height, source->h);
+    const std::span out = rowOf(*target, y);
+    for (std::size_t x = 0; x < width; ++x) {
+      const auto [left, right] = under(x, width, source->w);
+      std::array<std::uint64_t, kChannels> sums{};  // of red, green and blue times alpha, and of alpha
+      for (std::size_t row = top; row < bottom; ++row) {
+        const std::span in = rowOf(*source, row).subspan(left * kChannels, (right - left) * kChannels);
+        for (std::size_t at = 0; at < in.size(); at += kChannels) {
+          for (std::size_t channel = 0; channel < kAlpha; ++channel)
+            sums[channel] += in[at + channel] * in[at + kAlpha];
+          sums[kAlpha] += in[at + kAlpha];
+        }
+      }
+      const std::uint64_t count = (bottom - top) * (right - left);
+      const std::span pixel = out.subspan(x * kChannels, kChannels);
+      for (std::size_t channel = 0; channel < kAlpha; ++channel) {
+        pixel[channel] = static_cast<Uint8>(sums[kAlpha] == 0 ? 0 : (sums[channel] + sums[kAlpha] / 2) / sums[kAlpha]);
+      }
+      pixel[kAlpha] = static_cast<Uint8>((sums[kAlpha] + count / 2) / count);
+    }
+  }
+  return target;
+}
+
+std::optional<std::string> pngOf(SDL_Surface& picture) {
+  std::string bytes;
+  const Handle<SDL_RWops, SDL_FreeRW> sink(SDL_AllocRW());
+  if (!sink) return std::nullopt;
+  sink->hidden.unknown.data1 = &bytes;
+  sink->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  sink->seek = [](SDL_RWops* self, Sint64 /*offset*/, int /*whence*/) {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  if (IMG_SavePNG_RW(&picture, sink.get(), 0) != 0) return std::nullopt;
+  return bytes;
+}
+
+// The file gets what came, or a smaller copy of it, and nothing that is not a whole picture.
+std::optional<Size> adopt(const std::string& content, const std::filesystem::path& file, const PictureLimits& limits) {
+  const Stream stream(SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())));
+  const std::optional<Size> claimed = claimedSize(stream.get());
+  if (!claimed || !limits.admits(*claimed)) return std::nullopt;
+  const Surface picture(IMG_Load_RW(stream.get(), SDL_FALSE));
+  if (!picture || Size{static_cast<double>(picture->w), static_cast<double>(picture->h)} != *claimed) {
+    return std::nullopt;
+  }
+  const Size wanted = fitted(*claimed, limits.wanted);
+  if (wanted == *claimed) return writeFileAtomically(file, content) ? claimed : std::nullopt;
+  const Surface smaller = shrunk(*picture, wanted);
+  const std::optional<std::string> encoded = smaller ? pngOf(*smaller) : std::nullopt;
+  return encoded && writeFileAtomically(file, *encoded) ? std::optional(wanted) : std::nullopt;
 }
 
 }  // namespace
 
 Surface decodePicture(const std::filesystem::path& file) {
-  return Surface(claimedSize(file) ? IMG_Load_RW(openStream(file).get(), SDL_FALSE) : nullptr);
+  const Stream stream = openStream(file);
+  return Surface(claimedSize(stream.get()) ? IMG_Load_RW(stream.get(), SDL_FALSE) : nullptr);
 }
 
-std::optional<Size> PictureFiles::sizeFromHeader(const std::filesystem::path& file) { return claimedSize(file); }
+// The decoders start up here, on the event thread, rather than on the worker's and the renderer's at once.
+PictureFiles::PictureFiles() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+PictureFiles::~PictureFiles() = default;
+
+std::optional<Size> PictureFiles::sizeFromHeader(const std::filesystem::path& file) {
+  return claimedSize(openStream(file).get());
+}
+
+void PictureFiles::keep(std::string content, const std::filesystem::path& file, const PictureLimits& limits,
+                        std::function<void(std::optional<Size>)> onKept) {
+  const std::scoped_lock lock(mutex_);
+  waiting_.push_back({std::move(content), file, limits, std::move(onKept), std::nullopt});
+  ++unfinished_;
+  if (!worker_.joinable()) worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
+  changed_.notify_all();
+}
 
 std::optional<Size> PictureFiles::decodedSize(const std::filesystem::path& file) {
-  return decodePicture(file) ? claimedSize(file) : std::nullopt;
+  const Surface picture = decodePicture(file);
+  return picture ? std::optional(Size{static_cast<double>(picture->w), static_cast<double>(picture->h)}) : std::nullopt;
+}
+
+bool PictureFiles::isBusy() const {
+  const std::scoped_lock lock(mutex_);
+  return unfinished_ > 0;
+}
+
+void PictureFiles::poll() {
+  std::vector<Job> done;
+  {
+    const std::scoped_lock lock(mutex_);
+    done.swap(done_);
+    unfinished_ -= done.size();
+  }
+  for (Job& job : done) job.onKept(job.kept);
+}
+
+void PictureFiles::finish() {
+  while (isBusy()) {
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return !done_.empty(); });
+    }
+    poll();
+  }
+}
+
+void PictureFiles::work(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+    Job job = std::move(waiting_.front());
+    waiting_.pop_front();
+    lock.unlock();
+    job.kept = adopt(job.content, job.file, job.limits);
+    job.content = {};
+    lock.lock();
+    done_.push_back(std::move(job));
+    changed_.notify_all();
+  }
 }
 
 }  // namespace qd

@@ -11,6 +11,7 @@ namespace qd {
 namespace {
 
 constexpr double kBannerWidth = 409.6;
+constexpr Size kBannerRoom{kBannerWidth, 2 * kBannerWidth};  // a banner may be taller than it is wide, but not much
 constexpr double kCloseSide = 40;
 constexpr Size kNarrowLinkScreen{768, 1024};
 
@@ -90,7 +91,7 @@ Banners::Banners(Global& global)
 void Banners::showBanner(Group& screen) {
   const std::optional<Ad> ad = chooseAd();
   if (!ad || ad->picture.empty()) return;
-  const std::optional<RemotePicture> picture = loadPicture(engine_, cachedFile(*ad));
+  const std::optional<RemotePicture> picture = loadPicture(engine_, cachedFile(*ad), kBannerRoom);
   if (!picture) return;
 
   flag(0);
@@ -136,7 +137,8 @@ void Banners::receiveAds(const std::string& body) {
   for (const Ad& ad : list->ads) {
     std::error_code error;
     if (ad.picture.empty() || exists(cachedFile(ad), error)) continue;
-    downloadPicture(engine_, engine_, baseUrl_ + "/static/ads/" + withBlanksEscaped(ad.picture), cachedFile(ad));
+    downloadPicture(engine_, engine_, baseUrl_ + "/static/ads/" + withBlanksEscaped(ad.picture), cachedFile(ad),
+                    kBannerRoom);
     newestId = std::max(newestId, ad.id);
   }
   // In the first list every ad is new, so it only fills the cache.

@@ -1,7 +1,5 @@
 #include "promo/our_games.h"
 
-#include "promo/remote.h"
-
 namespace qd {
 namespace {
 
@@ -12,7 +10,7 @@ constexpr double kTabletMargin = 150;
 
 }  // namespace
 
-OurGames::OurGames(const Toolkit& toolkit, const Promotion& promotion)
+OurGames::OurGames(const Toolkit& toolkit, Promotion& promotion)
     : Overlay(toolkit), reach_(reachOfRow(promotion.loader.list()->our_games.size())) {
   dragRowFrom(addCloseButton([this] { close(fade_time); }));
   dragRowFrom(addBackButton([this] { close(fade_time); }));
@@ -22,19 +20,22 @@ OurGames::OurGames(const Toolkit& toolkit, const Promotion& promotion)
   row_.toFront();
   row_.y = band.y - 0.1 * kBandHeight;
   for (std::size_t index = 0; const PromotedGame& game : promotion.loader.list()->our_games) {
-    addItem(game, index, promotion.loader.iconFile(index));
+    addItem(promotion.loader, game, index);
     ++index;
   }
   if (global.onTablet) coverSides();
 }
 
 // The item stays empty, and so cannot be touched, until its icon has arrived.
-void OurGames::addItem(const PromotedGame& game, std::size_t index, const std::filesystem::path& iconFile) {
+void OurGames::addItem(OurGamesLoader& loader, const PromotedGame& game, std::size_t index) {
   Group& item = row_.add();
   item.x = itemX(index);
-  downloadPicture(engine(), item, game.img, iconFile, [this, &item, &game](const std::optional<RemotePicture>& icon) {
-    if (!icon) return;
-    item.add<Image>(icon->sprite, pick<Size>({.pad = {60, 60}, .phone = {80, 80}}));
+  loader.icon(index, item, [this, &item, &game, size = loader.iconSize()](const std::optional<RemotePicture>& icon) {
+    if (!icon) {
+      engine().log("Network error - download failed");
+      return;
+    }
+    item.add<Image>(icon->sprite, size);
     addText(item, game.name, plainText(global.px60), {0, kNameDown}).shrinkToWidth(0.95 * itemStep());
   });
 

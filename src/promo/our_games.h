@@ -11,10 +11,10 @@ namespace qd {
 class OurGames : public Overlay {
  public:
   // The list must have arrived.
-  OurGames(const Toolkit& toolkit, const Promotion& promotion);
+  OurGames(const Toolkit& toolkit, Promotion& promotion);
 
  private:
-  void addItem(const PromotedGame& game, std::size_t index, const std::filesystem::path& iconFile);
+  void addItem(OurGamesLoader& loader, const PromotedGame& game, std::size_t index);
   void coverSides();
   void dragRowFrom(Node& node);
   void dragRow(const Touch& touch);

@@ -57,8 +57,13 @@ OurGamesFeatured::OurGamesFeatured(const Toolkit& toolkit, const Promotion& prom
   });
 }
 
+// The close sign is drawn at the portrait's scale, and so is no larger.
 void OurGamesFeatured::download(const std::string& url, const char* fileName, PictureListener onDone) {
-  downloadPicture(engine(), *this, url, engine().ports.folders.temporary / fileName, std::move(onDone));
+  downloadPicture(engine(), *this, url, engine().ports.folders.temporary / fileName,
+                  engine().display.size * kScreenShare, [this, onDone = std::move(onDone)](const auto& picture) {
+                    if (!picture) engine().log("Network error - download failed");
+                    onDone(picture);
+                  });
 }
 
 void OurGamesFeatured::addPortrait(const RemotePicture& picture) {

@@ -1,18 +1,32 @@
 #include "promo/our_games_loader.h"
 
-#include "promo/remote.h"
-
 namespace qd {
 
-OurGamesLoader::OurGamesLoader(Global& global) : engine_(global.engine) {
+OurGamesLoader::OurGamesLoader(Global& global)
+    : engine_(global.engine), iconSize_(global.onTablet ? Size{60, 60} : Size{80, 80}) {
   if (global.build.promo_url.empty()) return;
   const std::string url = fmt::format("{}/gamedev/ad_quellmarsdrossiks_{}.json?killcache={}", global.build.promo_url,
                                       global.lang == Lang::English ? "en" : "ru", engine_.random.between(1, 999999));
   engine_.request(engine_, {.url = url}, [this](const HttpReply& reply) { receive(reply); });
 }
 
+void OurGamesLoader::icon(std::size_t index, const Owner& owner, PictureListener onIcon) {
+  Icon& icon = icons_.at(index);
+  if (icon.pixels) {
+    onIcon(iconPicture(index));
+  } else {
+    icon.waiting.emplace_back(owner, std::move(onIcon));
+  }
+}
+
 std::filesystem::path OurGamesLoader::iconFile(std::size_t index) const {
   return engine_.ports.folders.temporary / fmt::format("tmp{}.png", index + 1);
+}
+
+// Each screen gets a picture of its own, so that nothing is kept drawn for the run.
+std::optional<RemotePicture> OurGamesLoader::iconPicture(std::size_t index) const {
+  const std::optional<Size>& pixels = *icons_[index].pixels;
+  return pixels ? std::optional(remotePicture(iconFile(index), *pixels)) : std::nullopt;
 }
 
 void OurGamesLoader::receive(const HttpReply& reply) {
@@ -22,8 +36,15 @@ void OurGamesLoader::receive(const HttpReply& reply) {
   }
   list_ = parsePromoList(*reply);
   if (!list_) return;
+  icons_.resize(list_->our_games.size());
   for (std::size_t index = 0; const PromotedGame& game : list_->our_games) {
-    downloadPicture(engine_, engine_, game.img, iconFile(index++));
+    downloadPicture(engine_, engine_, game.img, iconFile(index), iconSize_,
+                    [this, index](const std::optional<RemotePicture>& picture) {
+                      Icon& icon = icons_[index];
+                      icon.pixels = picture ? std::optional(picture->pixels) : std::nullopt;
+                      for (const auto& listener : std::exchange(icon.waiting, {})) listener(iconPicture(index));
+                    });
+    ++index;
   }
 }
 

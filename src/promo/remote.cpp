@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/files.h"
 #include "engine/strings.h"
 
 namespace qd {
@@ -20,23 +19,8 @@ bool hasScheme(const std::string& url, std::initializer_list<std::string_view> s
 bool isWebLink(const std::string& url) { return hasScheme(url, {"http", "https"}); }
 bool isStoreLink(const std::string& url) { return hasScheme(url, {"market", "itms", "itms-apps", "itms-appss"}); }
 
-RemotePicture pictureIn(const std::filesystem::path& file, Size pixels) {
-  const auto picture = std::make_shared<const Picture>(Picture{file.filename(), file});
-  return {std::make_shared<const Sprite>(Sprite{.picture = picture}), pixels};
-}
-
-// The content is tried under another name, so that the file never holds anything but a picture.
-std::optional<RemotePicture> keep(const Engine& engine, std::string_view content, const std::filesystem::path& file) {
-  const std::filesystem::path trial = file.string() + ".part";
-  if (!writeFileAtomically(trial, content)) return std::nullopt;
-  std::error_code error;
-  if (const std::optional<Size> pixels = engine.ports.pictures.decodedSize(trial)) {
-    std::filesystem::rename(trial, file, error);
-    if (!error) return pictureIn(file, *pixels);
-  }
-  std::filesystem::remove(trial, error);
-  return std::nullopt;
-}
+constexpr double kFinestArt = 4;  // pixels per content unit, in the "@4x" art
+constexpr double kRoomToSpare = 2;
 
 }  // namespace
 
@@ -44,18 +28,34 @@ void openRemoteLink(const Engine& engine, const std::string& url) {
   if (isWebLink(url) || isStoreLink(url)) engine.ports.native.openLink(url);
 }
 
-std::optional<RemotePicture> loadPicture(const Engine& engine, const std::filesystem::path& file) {
-  const std::optional<Size> pixels = engine.ports.pictures.decodedSize(file);
-  return pixels ? std::optional(pictureIn(file, *pixels)) : std::nullopt;
+RemotePicture remotePicture(const std::filesystem::path& file, Size pixels) {
+  const auto picture = std::make_shared<const Picture>(Picture{file.filename(), file});
+  return {std::make_shared<const Sprite>(Sprite{.picture = picture}), pixels};
+}
+
+PictureLimits pictureLimits(const Engine& engine, Size drawn) {
+  const double density = std::min(kFinestArt, 1 / engine.display.unitsPerPixel);
+  return {.largest = drawn * (kFinestArt * kRoomToSpare), .wanted = drawn * density};
+}
+
+std::optional<RemotePicture> loadPicture(const Engine& engine, const std::filesystem::path& file, Size drawn) {
+  const std::optional<Size> pixels = engine.ports.pictures.sizeFromHeader(file);
+  if (!pixels || !pictureLimits(engine, drawn).admits(*pixels)) return std::nullopt;
+  return remotePicture(file, *pixels);
 }
 
 void downloadPicture(Engine& engine, const Owner& owner, const std::string& url, const std::filesystem::path& file,
-                     PictureListener onDone) {
-  const auto onReply = [&engine, file, onDone = std::move(onDone)](const HttpReply& reply) {
-    const std::optional<RemotePicture> picture = reply ? keep(engine, *reply, file) : std::nullopt;
-    if (!onDone) return;
-    if (!picture) engine.log("Network error - download failed");
-    onDone(picture);
+                     Size drawn, PictureListener onDone) {
+  const auto onKept = [file, onDone = std::move(onDone)](const std::optional<Size>& pixels) {
+    if (onDone) onDone(pixels ? std::optional(remotePicture(file, *pixels)) : std::nullopt);
+  };
+  // The reply comes only while the owner lives.
+  const auto onReply = [&engine, &owner, file, limits = pictureLimits(engine, drawn), onKept](const HttpReply& reply) {
+    if (reply) {
+      engine.keepPicture(owner, *reply, file, limits, onKept);
+    } else {
+      onKept(std::nullopt);
+    }
   };
   if (isWebLink(url)) {
     engine.request(owner, {.url = url}, onReply);

@@ -20,13 +20,20 @@ struct RemotePicture {
   Size pixels;
 };
 
-// Nothing when the file is missing or does not decode.
-std::optional<RemotePicture> loadPicture(const Engine& engine, const std::filesystem::path& file);
+RemotePicture remotePicture(const std::filesystem::path& file, Size pixels);
+
+// A picture that came from outside, and is drawn at most `drawn` content units large, may have what the finest art
+// would need there, and some more. A larger one is refused, and one larger than this display needs is made smaller.
+PictureLimits pictureLimits(const Engine& engine, Size drawn);
+
+// Nothing when the file is missing or too large for its place. It is decoded only once it is drawn.
+std::optional<RemotePicture> loadPicture(const Engine& engine, const std::filesystem::path& file, Size drawn);
 
 using PictureListener = std::function<void(const std::optional<RemotePicture>&)>;
 
-// The file is replaced only by a whole picture. The listener is called later, also on a failure, if the owner lives.
+// The file is replaced only by a whole picture that keeps within the limits. The listener is called later, also on a
+// failure, if the owner lives.
 void downloadPicture(Engine& engine, const Owner& owner, const std::string& url, const std::filesystem::path& file,
-                     PictureListener onDone = {});
+                     Size drawn, PictureListener onDone = {});
 
 }  // namespace qd

@@ -1,9 +1,12 @@
 // The list of the makers' other games, and the featured one among them.
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files.h"
+#include "host/picture_files.h"
 #include "promo/our_games_featured.h"
 #include "support/menu_harness.h"
 #include "support/promo_server.h"
@@ -36,6 +39,14 @@ class CrossPromotion : public testing::Test {
     entry.update(changes);
     return entry;
   }
+  // A plain PNG file's content.
+  std::string picture(int width, int height) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 40, 90, 160, 255));
+    const std::filesystem::path file = folder.path() / "picture.png";
+    IMG_SavePNG(surface.get(), file.c_str());
+    return readFile(file).value();
+  }
   void offer(const std::vector<Json>& games) { server.answer(kListPath, Json{{"games", games}}.dump()); }
   void offerGames(int count) {
     std::vector<Json> games;
@@ -44,6 +55,7 @@ class CrossPromotion : public testing::Test {
   }
 
   PromoServer server;
+  TempFolder folder;
 };
 
 TEST_F(CrossPromotion, WithoutAListTheButtonOpensNothing) {
@@ -111,6 +123,47 @@ TEST_F(CrossPromotion, BrokenEntriesLeaveEmptyPlaces) {
   EXPECT_FALSE(exists(app.folders().temporary / "tmp3.png"));
   app.tapOn("tmp4.png");
   EXPECT_THAT(app.links, IsEmpty());
+}
+
+// On the tablet an icon is 60 units square, and the screen has 2.13 pixels to the unit.
+TEST_F(CrossPromotion, PicturesThatClaimTooMuchAreRefusedUnreadAndTheRestKeptNoLargerThanTheScreenNeeds) {
+  std::string huge = picture(8, 8);
+  huge.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));  // its header claims 8192 by 8192 pixels
+  server.answer("/huge.png", huge);
+  server.answer("/wide.png", picture(1000, 100));  // wider than any icon could need
+  server.answer("/large.png", picture(400, 400));
+  server.answer("/portrait.png", picture(2100, 2100));  // too many pixels, though the screen is larger still
+  std::vector<Json> games{featured(1, {{"img", server.url("/huge.png")}}), game(2), game(3)};
+  games[1]["img"] = server.url("/wide.png");
+  games[2]["img"] = server.url("/large.png");
+  offer(games);
+
+  MenuHarness app(server.options());
+  app.wait(0ms);
+  const std::filesystem::path& temporary = app.folders().temporary;
+  for (const char* refused : {"tmp1.png", "tmp2.png", "featured.jpg"}) {
+    EXPECT_FALSE(exists(temporary / refused)) << refused;
+    EXPECT_FALSE(app.find(refused)) << refused;
+  }
+  EXPECT_TRUE(app.find("featured_close.png"));
+  EXPECT_EQ(PictureFiles::decodedSize(temporary / "tmp3.png"), (Size{128, 128}));
+
+  app.press("featured_close.png");
+  app.press("home_our_game_");
+  EXPECT_EQ(app.find("tmp3.png")->size, (Size{60, 60}));
+  EXPECT_THAT(app.log, testing::Contains("Network error - download failed"));
+}
+
+TEST_F(CrossPromotion, IconsAreFetchedOncePerRun) {
+  offerGames(3);
+  MenuHarness app(server.options("phone"));
+  EXPECT_THAT(server.takeRequests(), testing::Contains("/icon.png").Times(3));
+  for (int opening = 0; opening < 2; ++opening) {
+    app.press("home_our_game_");
+    EXPECT_EQ(app.find("tmp3.png")->size, (Size{80, 80}));
+    app.press("close_popup_");
+  }
+  EXPECT_THAT(server.takeRequests(), testing::Not(testing::Contains("/icon.png")));
 }
 
 TEST_F(CrossPromotion, TheLastFeaturedGameIsShownOncePerRunAndRemembered) {

@@ -147,7 +147,11 @@ void Harness::restart(Seconds away) {
 }
 
 void Harness::wait(Duration time) {
-  device_->http->finish();
+  // A reply may bring a picture, and a picture may lead to a request.
+  while (device_->http->isBusy() || device_->pictures.isBusy()) {
+    device_->http->finish();
+    device_->pictures.finish();
+  }
   if (engine().isSuspended()) device_->clock.skip(time);
   engine().advance(time);
 }
@@ -156,7 +160,9 @@ bool Harness::waitUntil(const std::function<bool()>& condition, Duration limit) 
   while (!condition()) {
     if (limit <= 0ms) return false;
     const Duration atRest = engine().timeAtRest().value_or(limit);
-    const Duration step = device_->http->isBusy() ? 0ms : std::min(atRest == 0ms ? kMotionStep : atRest, limit);
+    const Duration step = device_->http->isBusy() || device_->pictures.isBusy()
+                              ? 0ms
+                              : std::min(atRest == 0ms ? kMotionStep : atRest, limit);
     wait(step);
     limit -= step;
   }
