@@ -75,13 +75,23 @@ void buildTable(benchmark::State& state) {
 }
 BENCHMARK(buildTable)->DenseRange(0, 11)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-// The user leads any card, and otherwise presses whichever button is shown.
-void playDurakMove(Harness& app) {
+// The user presses whichever button is shown, beats the first attack where it can, and otherwise leads a card drawn at
+// random, so that no deal keeps the game going round for ever.
+void playDurakMove(Harness& app, Random& random) {
   for (const SeenItem& item : app.look()) {
     if (item.frame.ends_with("_btn_pad") || item.frame == "end_pad") app.tap(item.centre);
   }
-  const Cards& hand = tableOf<durak::Table>(app).seats().front().hand.getCards();
-  if (!hand.empty()) app.tap(handleOf(*hand.front()));
+  const auto& table = tableOf<durak::Table>(app);
+  const Cards& hand = table.seats().front().hand.getCards();
+  if (hand.empty()) return;
+  const Faces attacks = table.bout().unbeaten();
+  const auto beater = std::ranges::find_if(
+      hand, [&](const Card* card) { return !attacks.empty() && durak::beats(card->face, attacks[0], table.trump()); });
+  if (table.defender().isUser() && beater != hand.end()) {
+    dragCard(app, **beater, table.cardOf(attacks[0]).position());
+  } else {
+    app.tap(handleOf(*hand[random.index(hand.size())]));
+  }
 }
 
 void fourSeatDurak(benchmark::State& state) {
@@ -89,9 +99,10 @@ void fourSeatDurak(benchmark::State& state) {
   app.global().saves.addCoins(1'000'000);
   app.global().saves.data().rated = true;
   app.waitForMenu();
+  Random random;
   for ([[maybe_unused]] auto game : state) {
     enterGame(app, {"durak", {"4_igroka_popup_drx_", "podkidnoy_popup_"}});
-    for (; app.overlay().empty(); app.wait(5s)) playDurakMove(app);
+    for (; app.overlay().empty(); app.wait(5s)) playDurakMove(app, random);
     app.wait(fade_time.time);
     app.tapOn("viyti_popup_drx_");
     app.log.clear();
