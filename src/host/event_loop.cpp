@@ -28,10 +28,11 @@ void EventLoop::run() {
 bool EventLoop::drawIfChanged() {
   if (engine_.isSuspended()) return false;
   engine_.stage.paint(next_);
-  if (!std::exchange(isExposed_, false) && next_ == shown_) return false;
+  const bool isWhole = std::exchange(isExposed_, false);
+  if (!isWhole && next_ == shown_) return false;
   std::swap(shown_, next_);
+  window_.show(shown_, isWhole ? nullptr : &next_);
   next_.items.clear();  // lets go of the pictures that only the last frame had
-  window_.show(shown_);
   return true;
 }
 

@@ -1,16 +1,23 @@
 #include "host/sdl_renderer.h"
 
+#include "host/frame_changes.h"
+#include "host/gpu_target.h"
 #include "host/occlusion.h"
 
 namespace qd {
 namespace {
 
-SDL_Renderer* createRenderer(SDL_Window& window) {
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) throwSdlError("cannot draw");
-  return renderer;
+// The one asked for, or else the other.
+std::unique_ptr<Target> makeTarget(SDL_Window& window, Drawing drawing) {
+  const auto make = [&window](Drawing way) -> std::unique_ptr<Target> {
+    if (way == Drawing::Gpu) return std::make_unique<GpuTarget>(window);
+    return std::make_unique<Canvas>(window);
+  };
+  try {
+    return make(drawing);
+  } catch (const std::runtime_error&) {
+    return make(drawing == Drawing::Gpu ? Drawing::Processor : Drawing::Gpu);
+  }
 }
 
 // Neighbours that lie half-way between two pixels must all go the same way, whatever their rounding errors.
@@ -52,41 +59,55 @@ bool snapToPixels(Patch& patch, const Box& region) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window& window, TtfFonts& fonts)
-    : fonts_(fonts), renderer_(createRenderer(window)), textures_(*renderer_, fonts) {}
+SdlRenderer::SdlRenderer(SDL_Window& window, TtfFonts& fonts, Drawing drawing)
+    : fonts_(fonts), target_(makeTarget(window, drawing)), textures_(*target_, fonts) {
+  canvas_ = dynamic_cast<Canvas*>(target_.get());
+}
 
 void SdlRenderer::draw(const DrawList& list) {
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_.get());
-
-  const Transform toPixels = letterBox(list.size);
-  const Box content{0, 0, list.size.width, list.size.height};
-  const auto drawClipped = [&](const DrawItem& item) {
-    const Box clip = intersection(content, item.clip.value_or(content));
-    if (hasArea(clip)) drawItem(item, toPixels, toPixels(clip));
-  };
-  if (list.background != kBlack) drawClipped({.box = content, .color = list.background});
-  for (const DrawItem* item : exposedItems(list)) drawClipped(*item);
+  if (canvas_) canvas_->fitWindow();
+  const Size size = pixelSize();
+  isWhole_ = true;
+  areas_.clear();
+  drawWithin(list, exposedItems(list), {0, 0, static_cast<int>(size.width), static_cast<int>(size.height)});
   textures_.dropUnused();
 }
 
-Surface SdlRenderer::readPixels() {
-  const Size size = pixelSize();
-  Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width), static_cast<int>(size.height), 0,
-                                                SDL_PIXELFORMAT_RGB24));
-  if (!pixels ||
-      SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels->pixels, pixels->pitch) != 0) {
-    throwSdlError("cannot read the screen");
+void SdlRenderer::drawChanges(const DrawList& list, const DrawList& last) {
+  const bool isWhole = !canvas_ || canvas_->fitWindow() || list.size != last.size || list.background != last.background;
+  if (isWhole || isWhole_) {
+    draw(list);
+    return;
   }
-  return pixels;
+  const Transform toPixels = letterBox(list.size);
+  std::vector<Box> changes = changedBoxes(last, list);
+  for (Box& box : changes) box = toPixels(box);
+  std::vector<SDL_Rect> areas = areasAround(changes, pixelSize());
+  const std::vector<const DrawItem*> items = exposedItems(list);
+  for (const SDL_Rect& area : areas) drawWithin(list, items, area);
+  areas_.insert(areas_.end(), areas.begin(), areas.end());
+  textures_.dropUnused();
 }
 
-Size SdlRenderer::pixelSize() const {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  return {static_cast<double>(width), static_cast<double>(height)};
+void SdlRenderer::present() {
+  if (isWhole_ || !areas_.empty()) target_->present(isWhole_ ? std::span<const SDL_Rect>() : areas_);
+  isWhole_ = false;
+  areas_.clear();
+}
+
+// Everything that the area shows, from black up.
+void SdlRenderer::drawWithin(const DrawList& list, const std::vector<const DrawItem*>& items, const SDL_Rect& area) {
+  target_->clear(area);
+  const Transform toPixels = letterBox(list.size);
+  const Box content{0, 0, list.size.width, list.size.height};
+  const Box within{static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.x + area.w),
+                   static_cast<double>(area.y + area.h)};
+  const auto drawClipped = [&](const DrawItem& item) {
+    const Box clip = intersection(content, item.clip.value_or(content));
+    if (hasArea(clip)) drawItem(item, toPixels, intersection(toPixels(clip), within));
+  };
+  if (list.background != kBlack) drawClipped({.box = content, .color = list.background});
+  for (const DrawItem* item : items) drawClipped(*item);
 }
 
 Transform SdlRenderer::letterBox(Size content) const {
@@ -101,7 +122,7 @@ void SdlRenderer::drawItem(const DrawItem& item, const Transform& toPixels, cons
   Patch patch = patchOf(item, toPixels);
   const SDL_Rect clipRect = wholePixels(clip);
   if (patch.color.a == 0 || !isSeen(patch, clip) || SDL_RectEmpty(&clipRect)) return;
-  SDL_RenderSetClipRect(renderer_.get(), &clipRect);
+  target_->setClip(clipRect);
 
   if (const auto* const sprite = std::get_if<std::shared_ptr<const Sprite>>(&item.content)) {
     drawBitmap(textures_.picture((*sprite)->picture), (*sprite)->region, patch);
@@ -109,8 +130,7 @@ void SdlRenderer::drawItem(const DrawItem& item, const Transform& toPixels, cons
     drawText(*block, patch, clip);
   } else {
     patch.cornerRadius = std::get<Fill>(item.content).cornerRadius;
-    SDL_SetRenderDrawBlendMode(renderer_.get(), textures_.blendMode());
-    mesh_.draw(*renderer_, nullptr, patch);
+    target_->draw(nullptr, patch, false);
   }
 }
 
@@ -134,7 +154,7 @@ void SdlRenderer::drawText(const std::shared_ptr<const TextBlock>& block, const 
 }
 
 void SdlRenderer::drawBitmap(const Bitmap& bitmap, const std::optional<Box>& region, Patch patch) {
-  if (!bitmap.texture) return;
+  if (!bitmap) return;
   const auto [width, height] = bitmap.size;
   const Box source = region.value_or(Box{0, 0, width, height});
   // Filtering must not reach the pixels around a frame, or tiles would show their seams.
@@ -143,13 +163,12 @@ void SdlRenderer::drawBitmap(const Bitmap& bitmap, const std::optional<Box>& reg
                   (source.bottom - inset) / height};
 
   const bool covers = bitmap.isOpaque && patch.color.a == SDL_ALPHA_OPAQUE && isUpright(patch.toPixels);
-  SDL_SetTextureBlendMode(bitmap.texture.get(), covers ? SDL_BLENDMODE_NONE : textures_.blendMode());
-  mesh_.draw(*renderer_, bitmap.texture.get(), patch);
+  target_->draw(&bitmap, patch, covers);
 }
 
 Patch SdlRenderer::patchOf(const DrawItem& item, const Transform& toPixels) const {
   const auto tint = [&](double alpha) {
-    const double share = textures_.isPremultiplied() ? alpha : 1;
+    const double share = target_->isPremultiplied() ? alpha : 1;
     const Color& color = item.color;
     return SDL_Color{toByte(color.red * share), toByte(color.green * share), toByte(color.blue * share), toByte(alpha)};
   };

@@ -1,37 +1,51 @@
-// Draws a frame into a window, letter-boxed: with OpenGL where there is any, and in software otherwise.
+// Draws a frame into a window, letter-boxed: the whole of it through OpenGL where a GPU draws, and only what changed on
+// the processor, where every pixel counts.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/ports.h"
-#include "host/mesh.h"
-#include "host/sdl.h"
+#include "host/canvas.h"
 #include "host/textures.h"
 
 namespace qd {
 
+enum class Drawing { Gpu, Processor };
+
 class SdlRenderer : public Renderer {
  public:
-  SdlRenderer(SDL_Window& window, TtfFonts& fonts);
+  // Draws on the processor if there is no OpenGL.
+  SdlRenderer(SDL_Window& window, TtfFonts& fonts, Drawing drawing);
+
+  Drawing drawing() const { return canvas_ ? Drawing::Processor : Drawing::Gpu; }
 
   // Draws out of sight; the frame is then presented or read.
   void draw(const DrawList& list) override;
-  void present() { SDL_RenderPresent(renderer_.get()); }
-  Surface readPixels();
+  // The same, given the frame that was drawn last: on the processor, only what differs from it.
+  void drawChanges(const DrawList& list, const DrawList& last);
+  // Shows what was drawn since the last time.
+  void present();
+  Surface readPixels() { return target_->readPixels(); }
 
-  Size pixelSize() const;
+  Size pixelSize() const { return target_->pixelSize(); }
 
   // From content units to the window's pixels.
   Transform letterBox(Size content) const;
 
  private:
+  void drawWithin(const DrawList& list, const std::vector<const DrawItem*>& items, const SDL_Rect& area);
   void drawItem(const DrawItem& item, const Transform& toPixels, const Box& clip);
   void drawText(const std::shared_ptr<const TextBlock>& block, const Patch& whole, const Box& clip);
   void drawBitmap(const Bitmap& bitmap, const std::optional<Box>& region, Patch patch);
   Patch patchOf(const DrawItem& item, const Transform& toPixels) const;
 
   TtfFonts& fonts_;
-  Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  Canvas* canvas_ = nullptr;  // the target, when it is the processor
+  std::unique_ptr<Target> target_;
   Textures textures_;
-  Mesh mesh_;
+  bool isWhole_ = false;  // what is to be presented: the whole frame, or the areas
+  std::vector<SDL_Rect> areas_;
 };
 
 }  // namespace qd

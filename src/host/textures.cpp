@@ -10,13 +10,6 @@ namespace {
 // A text whose scale has changed by less than this share is not rasterised again.
 constexpr double kScaleSlack = 1e-4;
 
-SDL_BlendMode bestBlendMode(SDL_Renderer& renderer) {
-  const SDL_BlendMode premultiplied =
-      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  return SDL_SetRenderDrawBlendMode(&renderer, premultiplied) == 0 ? premultiplied : SDL_BLENDMODE_BLEND;
-}
-
 void premultiply(SDL_Surface& rgba) {
   const std::span pixels(static_cast<SDL_Color*>(rgba.pixels), rgba.pitch / sizeof(SDL_Color) * rgba.h);
   for (SDL_Color& pixel : pixels) {
@@ -26,9 +19,6 @@ void premultiply(SDL_Surface& rgba) {
 }
 
 }  // namespace
-
-Textures::Textures(SDL_Renderer& renderer, TtfFonts& fonts)
-    : renderer_(renderer), fonts_(fonts), blendMode_(bestBlendMode(renderer)) {}
 
 const Bitmap& Textures::picture(const std::shared_ptr<const Picture>& picture) {
   auto entry = pictures_.find(picture);
@@ -74,14 +64,8 @@ Bitmap Textures::upload(Surface surface) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return {};
   }
-  if (isPremultiplied() && !isOpaque) premultiply(*surface);
-
-  Texture texture(
-      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
-  if (!texture) return {};
-  SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {std::move(texture), {static_cast<double>(surface->w), static_cast<double>(surface->h)}, isOpaque};
+  if (target_.isPremultiplied() && !isOpaque) premultiply(*surface);
+  return target_.upload(std::move(surface), isOpaque);
 }
 
 }  // namespace qd

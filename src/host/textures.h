@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "engine/draw_list.h"
-#include "host/sdl.h"
+#include "host/target.h"
 #include "host/ttf_fonts.h"
 
 namespace qd {
-
-struct Bitmap {
-  Texture texture;  // null when there is nothing to draw
-  Size size;        // in pixels
-  bool isOpaque = false;
-};
 
 struct LineBitmap {
   Bitmap bitmap;
@@ -25,12 +19,7 @@ struct LineBitmap {
 
 class Textures {
  public:
-  Textures(SDL_Renderer& renderer, TtfFonts& fonts);
-
-  // Colours are multiplied by their alpha wherever the renderer can blend such, because filtering then draws no fringe
-  // from the colour of clear pixels.
-  bool isPremultiplied() const { return blendMode_ != SDL_BLENDMODE_BLEND; }
-  SDL_BlendMode blendMode() const { return blendMode_; }
+  Textures(Target& target, TtfFonts& fonts) : target_(target), fonts_(fonts) {}
 
   const Bitmap& picture(const std::shared_ptr<const Picture>& picture);
 
@@ -56,9 +45,8 @@ class Textures {
   std::shared_ptr<const Bitmap> load(const std::filesystem::path& file);
   Bitmap upload(Surface surface);
 
-  SDL_Renderer& renderer_;
+  Target& target_;
   TtfFonts& fonts_;
-  SDL_BlendMode blendMode_;
   Cache<Picture, PictureEntry> pictures_;
   Cache<TextBlock, TextEntry> texts_;
 };

@@ -1,6 +1,14 @@
 #include "host/window.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
 
 #include "host/picture_files.h"
 
@@ -18,7 +26,70 @@ SDL_Point fitOnScreen(SDL_Point size) {
   return {static_cast<int>(size.x * scale), static_cast<int>(size.y * scale)};
 }
 
-SDL_Window* createWindow(Window::Kind kind, const DeviceInfo& device) {
+constexpr int kProbeTime = 5000;  // in milliseconds
+
+// Left to itself, SDL would fall back on a driver that shows nothing. The environment still overrides this.
+void chooseDesktopDriver() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+}
+
+// The name that OpenGL gives its renderer, or nothing. Run in a child process, which exits with it.
+[[noreturn]] void reportOpenGl(int out) {
+  chooseDesktopDriver();
+  SDL_Window* const window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
+                                 ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
+                                 : nullptr;
+  using GetString = const GLubyte* (*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (window && SDL_GL_CreateContext(window) && getString) {
+    if (const GLubyte* const name = getString(GL_RENDERER)) {
+      const std::string_view text(reinterpret_cast<const char*>(name));
+      if (write(out, text.data(), text.size()) < 0) _exit(1);
+    }
+  }
+  _exit(0);
+}
+
+// Asked of a child process, so that no OpenGL stays loaded in this one when it is drawn on the processor after all.
+std::string openGlRenderer() {
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+    reportOpenGl(ends[1]);
+  }
+  close(ends[1]);
+  std::string name;
+  pollfd answer{.fd = ends[0], .events = POLLIN};
+  std::array<char, 256> part{};
+  while (child > 0 && poll(&answer, 1, kProbeTime) > 0) {
+    const ssize_t size = read(ends[0], part.data(), part.size());
+    if (size <= 0) break;
+    name.append(part.data(), static_cast<std::size_t>(size));
+  }
+  close(ends[0]);
+  if (child > 0) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  return name;
+}
+
+Drawing chooseDrawing(Window::Kind kind, std::optional<Drawing> drawing) {
+  if (drawing) return *drawing;
+  const std::string_view asked = SDL_getenv("QUELLMARS_DRAWING") ? SDL_getenv("QUELLMARS_DRAWING") : "";
+  if (asked == "gpu") return Drawing::Gpu;
+  if (asked == "processor" || kind == Window::Kind::Offscreen) return Drawing::Processor;
+  const std::string renderer = openGlRenderer();
+  const bool isSoftware = renderer.empty() || renderer.find("llvmpipe") != std::string::npos ||
+                          renderer.find("softpipe") != std::string::npos ||
+                          renderer.find("Software Rasterizer") != std::string::npos;
+  return isSoftware ? Drawing::Processor : Drawing::Gpu;
+}
+
+SDL_Window* createWindow(Window::Kind kind, const DeviceInfo& device, Drawing drawing) {
   SDL_Point size{device.pixelHeight, device.pixelWidth};
   if (kind == Window::Kind::Desktop) size = fitOnScreen(size);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // nothing needs a depth buffer, and software OpenGL is faster without
@@ -26,7 +97,7 @@ SDL_Window* createWindow(Window::Kind kind, const DeviceInfo& device) {
     return SDL_CreateWindow(device.appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   };
-  SDL_Window* window = create(SDL_WINDOW_OPENGL);
+  SDL_Window* window = drawing == Drawing::Gpu ? create(SDL_WINDOW_OPENGL) : nullptr;
   if (!window) window = create(0);
   if (!window) throwSdlError("cannot open a window");
   SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
@@ -40,8 +111,7 @@ Window::Video::Video(Kind kind) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   } else {
-    // Left to itself, SDL would fall back on a driver that shows nothing. The environment still overrides this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    chooseDesktopDriver();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -50,12 +120,19 @@ Window::Video::Video(Kind kind) {
   SDL_StopTextInput();
 }
 
-Window::Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts)
-    : video_(kind), window_(createWindow(kind, device)), renderer_(*window_, fonts) {}
+Window::Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts, std::optional<Drawing> drawing)
+    : drawing_(chooseDrawing(kind, drawing)),
+      video_(kind),
+      window_(createWindow(kind, device, drawing_)),
+      renderer_(*window_, fonts, drawing_) {}
 
-void Window::show(const DrawList& list) {
+void Window::show(const DrawList& list, const DrawList* shown) {
   if (framesShown_++ == 0) SDL_ShowWindow(window_.get());
-  renderer_.draw(list);
+  if (shown) {
+    renderer_.drawChanges(list, *shown);
+  } else {
+    renderer_.draw(list);
+  }
   renderer_.present();
 }
 

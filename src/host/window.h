@@ -1,7 +1,10 @@
-// A window with its renderer, on the desktop or out of sight.
+// A window with its renderer, on the desktop or out of sight. The environment variable QUELLMARS_DRAWING, "gpu" or
+// "processor", chooses how it draws; else a desktop window asks OpenGL whether a GPU draws it, and one out of sight
+// draws on the processor.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/ports.h"
 #include "host/sdl_renderer.h"
@@ -16,10 +19,12 @@ class Window {
   };
 
   // The size is that of the device, in landscape. Throws std::runtime_error when there is no display.
-  Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts);
+  Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts, std::optional<Drawing> drawing = {});
 
-  // The window appears with its first frame.
-  void show(const DrawList& list);
+  Drawing drawing() const { return renderer_.drawing(); }
+
+  // The window appears with its first frame. Given the frame that it shows now, it may draw only what differs.
+  void show(const DrawList& list, const DrawList* shown = nullptr);
   std::size_t framesShown() const { return framesShown_; }
 
   // Writes the frame as a PNG file instead. Throws std::runtime_error when it cannot.
@@ -41,6 +46,7 @@ class Window {
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
   };
 
+  Drawing drawing_;
   Video video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;
   SdlRenderer renderer_;
