@@ -14,7 +14,8 @@ constexpr Pixel kEvenChannels = 0x00FF00FF;
 constexpr unsigned kWhole = 256;
 constexpr double kHalfPixel = 0.5;
 
-Pixel blend(Pixel a, Pixel b, unsigned share) {
+// The small steps below are worked out within the loops that take them, pixel by pixel.
+[[gnu::always_inline]] inline Pixel blend(Pixel a, Pixel b, unsigned share) {
   const unsigned keep = kWhole - share;
   const Pixel evens = (((a & kEvenChannels) * keep + (b & kEvenChannels) * share) >> 8) & kEvenChannels;
   const Pixel odds = ((((a >> 8) & kEvenChannels) * keep + ((b >> 8) & kEvenChannels) * share) >> 8) & kEvenChannels;
@@ -22,7 +23,7 @@ Pixel blend(Pixel a, Pixel b, unsigned share) {
 }
 
 // Every channel times the same share of 256.
-Pixel scale(Pixel pixel, unsigned share) {
+[[gnu::always_inline]] inline Pixel scale(Pixel pixel, unsigned share) {
   const Pixel evens = (((pixel & kEvenChannels) * share) >> 8) & kEvenChannels;
   const Pixel odds = ((((pixel >> 8) & kEvenChannels) * share) >> 8) & kEvenChannels;
   return evens | (odds << 8);
@@ -39,7 +40,7 @@ struct Tint {
 
   bool isUniform() const { return shares[0] == shares[1] && shares[1] == shares[2] && shares[2] == shares[3]; }
 
-  Pixel operator()(Pixel pixel, unsigned coverage) const {
+  [[gnu::always_inline]] inline Pixel operator()(Pixel pixel, unsigned coverage) const {
     if (isUniform()) return scale(pixel, shares[0] * coverage >> 8);
     Pixel tinted = 0;
     for (unsigned channel = 0; channel < 4; ++channel) {
@@ -52,7 +53,7 @@ struct Tint {
 };
 
 // A premultiplied pixel laid over another.
-Pixel over(Pixel source, Pixel target) {
+[[gnu::always_inline]] inline Pixel over(Pixel source, Pixel target) {
   const unsigned alpha = source >> 24;
   if (alpha == 0xFF) return source;
   if (source == 0) return target;
@@ -87,19 +88,21 @@ Step stepAt(double place, int texels) {
   return {index, index + 1, static_cast<unsigned>((centre - first) * kWhole)};
 }
 
-Pixel sample(const SDL_Surface& source, double x, double y) {
-  struct Place {
-    int first;
-    int second;
-    unsigned share;
-  };
-  const auto across = stepAt<Place>(x, source.w);
-  const auto down = stepAt<Place>(y, source.h);
-  const Pixel* const top = row(source, down.first);
-  const Pixel* const bottom = row(source, down.second);
-  const Pixel upper = blend(top[across.first], top[across.second], across.share);
-  if (down.share == 0) return upper;
-  return blend(upper, blend(bottom[across.first], bottom[across.second], across.share), down.share);
+// Each pixel the mean of four.
+Surface halve(const SDL_Surface& source) {
+  Surface half(SDL_CreateRGBSurfaceWithFormat(0, (source.w + 1) / 2, (source.h + 1) / 2, 0, SDL_PIXELFORMAT_ARGB8888));
+  if (!half) throwSdlError("cannot draw");
+  for (int y = 0; y < half->h; ++y) {
+    const Pixel* const upper = row(source, 2 * y);
+    const Pixel* const lower = row(source, std::min(2 * y + 1, source.h - 1));
+    Pixel* const pixels = row(*half, y);
+    for (int x = 0; x < half->w; ++x) {
+      const int right = std::min(2 * x + 1, source.w - 1);
+      pixels[x] = blend(blend(upper[2 * x], upper[right], kWhole / 2), blend(lower[2 * x], lower[right], kWhole / 2),
+                        kWhole / 2);
+    }
+  }
+  return half;
 }
 
 // The pixels whose centres lie within the box, as far as they lie within the clip.
@@ -109,13 +112,6 @@ SDL_Rect pixelsIn(const Box& box, const SDL_Rect& clip) {
                          first(box.bottom) - first(box.top)};
   SDL_Rect area{};
   return SDL_IntersectRect(&covered, &clip, &area) == SDL_TRUE ? area : SDL_Rect{};
-}
-
-// The signed distance of a point from a box with rounded corners around the origin: negative inside.
-double distanceOutside(double x, double y, double halfWidth, double halfHeight, double radius) {
-  const double dx = std::abs(x) - (halfWidth - radius);
-  const double dy = std::abs(y) - (halfHeight - radius);
-  return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + std::min(std::max(dx, dy), 0.0) - radius;
 }
 
 // An affine function of a pixel's place.
@@ -180,7 +176,7 @@ void Canvas::draw(const Bitmap* bitmap, const Patch& patch, bool covers) {
   const SDL_Rect area = pixelsIn(bounds, clip_);
   if (SDL_RectEmpty(&area)) return;
   if (isSoft) {
-    drawSoft(source, patch, area);
+    drawSoft(bitmap, patch, area);
   } else {
     drawUpright(source, patch, area, covers);
   }
@@ -225,10 +221,12 @@ void Canvas::drawUpright(const SDL_Surface* source, const Patch& patch, const SD
     const Pixel* const top = row(*source, down.first);
     const Pixel* const bottom = row(*source, down.second);
     Pixel* const pixels = row(*pixels_, area.y + y) + area.x;
+    const Step* const steps = columns_.data();
     for (int x = 0; x < area.w; ++x) {
-      const Step& across = columns_[static_cast<std::size_t>(x)];
+      const Step& across = steps[x];
       Pixel texel = blend(top[across.first], top[across.second], across.share);
       if (down.share != 0) texel = blend(texel, blend(bottom[across.first], bottom[across.second], across.share), down.share);
+      if (texel == 0) continue;
       if (!isPlain) texel = tint(texel, kWhole);
       pixels[x] = covers ? texel : over(texel, pixels[x]);
     }
@@ -236,7 +234,7 @@ void Canvas::drawUpright(const SDL_Surface* source, const Patch& patch, const SD
 }
 
 // Slanted or rounded: each pixel is covered as far as its centre lies within half a pixel inside the edge.
-void Canvas::drawSoft(const SDL_Surface* source, const Patch& patch, const SDL_Rect& area) {
+void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area) {
   const Transform& toPixels = patch.toPixels;
   const Box& box = patch.box;
   const double xScale = toPixels.xScale();
@@ -252,7 +250,59 @@ void Canvas::drawSoft(const SDL_Surface* source, const Patch& patch, const SDL_R
   const double halfHeight = box.height() / 2 * yScale;
   const double radius = std::min({patch.cornerRadius * std::min(xScale, yScale), halfWidth, halfHeight});
   const Tint tint = Tint::of(patch.color);
+
+  // The texel under a pixel's centre, less half a texel, in 1/256 of a texel, which makes filtering a matter of
+  // whole numbers.
+  const auto texelPlane = [](const Plane& side, double half, double from, double to, double size) {
+    const double perPixel = (to - from) * size * kWhole / (2 * half);
+    const double start = ((from + to) / 2 * size - kHalfPixel) * kWhole;
+    return Plane{start + side.constant * perPixel, side.perX * perPixel, side.perY * perPixel};
+  };
   const Box& texels = patch.texels;
+  // Turned pictures would be read all over the place; read from one half as large, they are read quicker and look
+  // smoother. The GPU is spared this by its caches.
+  const SDL_Surface* source = bitmap ? bitmap->pixels.get() : nullptr;
+  double size = 1;
+  if (source && std::abs(texels.width()) * source->w > 3 * halfWidth) {
+    if (!bitmap->halfPixels) bitmap->halfPixels = halve(*source);
+    size = 0.5;
+    source = bitmap->halfPixels.get();
+  }
+  const double width = source ? bitmap->size.width * size : 1;
+  const double height = source ? bitmap->size.height * size : 1;
+  const Plane texelX = texelPlane(along, halfWidth, texels.left, texels.right, width);
+  const Plane texelY = texelPlane(athwart, halfHeight, texels.top, texels.bottom, height);
+  // Filtering stops at the edges of the patch's part of the texture, as a GPU's stops at the texture's.
+  const auto limits = [](double from, double to, double size) {
+    const double low = (std::min(from, to) * size - kHalfPixel) * kWhole;
+    const double high = (std::max(from, to) * size - kHalfPixel) * kWhole;
+    return std::pair{low, high};
+  };
+  const auto [lowX, highX] = limits(texels.left, texels.right, width);
+  const auto [lowY, highY] = limits(texels.top, texels.bottom, height);
+  const int lastX = source ? source->w - 1 : 0;
+  const int lastY = source ? source->h - 1 : 0;
+  const auto step = [](std::int64_t place, int last) {
+    const auto index = static_cast<int>(place >> 8);
+    if (index < 0) return std::tuple{0, 0, 0U};
+    if (index >= last) return std::tuple{last, last, 0U};
+    return std::tuple{index, index + 1, static_cast<unsigned>(place & 0xFF)};
+  };
+
+  // Along a row, in whole numbers of 1/256: each value is that at the row's start plus so much for each pixel, so
+  // that it is the same wherever drawing starts.
+  const auto fixed = [](double value) { return static_cast<std::int64_t>(std::llround(value * kWhole)); };
+  const std::int64_t halfSides[] = {fixed(halfWidth - radius), fixed(halfHeight - radius)};
+  const std::int64_t fixedRadius = fixed(radius);
+  const std::int64_t halfPixel = kWhole / 2;
+  const std::int64_t alongStep = fixed(along.perX);
+  const std::int64_t athwartStep = fixed(athwart.perX);
+  const auto texelStep = static_cast<std::int64_t>(std::llround(texelX.perX));
+  const auto texelDownStep = static_cast<std::int64_t>(std::llround(texelY.perX));
+  const auto fixedLowX = static_cast<std::int64_t>(std::ceil(lowX));
+  const auto fixedHighX = static_cast<std::int64_t>(std::floor(highX));
+  const auto fixedLowY = static_cast<std::int64_t>(std::ceil(lowY));
+  const auto fixedHighY = static_cast<std::int64_t>(std::floor(highY));
 
   for (int y = area.y; y < area.y + area.h; ++y) {
     const double centreY = y + kHalfPixel;
@@ -263,20 +313,32 @@ void Canvas::drawSoft(const SDL_Surface* source, const Patch& patch, const SDL_R
     if (first > last) continue;
     const int from = std::max(area.x, static_cast<int>(std::floor(first - kHalfPixel)));
     const int to = std::min(area.x + area.w, static_cast<int>(std::ceil(last - kHalfPixel)) + 1);
+    const std::int64_t alongStart = fixed(along(kHalfPixel, centreY));
+    const std::int64_t athwartStart = fixed(athwart(kHalfPixel, centreY));
+    const auto texelStart = static_cast<std::int64_t>(std::llround(texelX(kHalfPixel, centreY)));
+    const auto texelDownStart = static_cast<std::int64_t>(std::llround(texelY(kHalfPixel, centreY)));
     Pixel* const pixels = row(*pixels_, y);
     for (int x = from; x < to; ++x) {
-      const double centreX = x + kHalfPixel;
-      const double sideways = along(centreX, centreY);
-      const double lengthways = athwart(centreX, centreY);
-      const double outside = distanceOutside(sideways, lengthways, halfWidth, halfHeight, radius);
-      if (outside >= kHalfPixel) continue;
-      const auto coverage = outside <= -kHalfPixel ? kWhole : static_cast<unsigned>((kHalfPixel - outside) * kWhole);
+      const std::int64_t dx = std::abs(alongStart + x * alongStep) - halfSides[0];
+      const std::int64_t dy = std::abs(athwartStart + x * athwartStep) - halfSides[1];
+      std::int64_t outside = std::max(dx, dy) - fixedRadius;
+      if (dx > 0 && dy > 0) {
+        outside = std::llround(std::hypot(static_cast<double>(dx), static_cast<double>(dy))) - fixedRadius;
+      }
+      if (outside >= halfPixel) continue;
+      const auto coverage = static_cast<unsigned>(std::min<std::int64_t>(halfPixel - outside, kWhole));
       Pixel texel = 0xFFFFFFFF;
       if (source) {
-        const double across = std::clamp(sideways / (2 * halfWidth) + kHalfPixel, 0.0, 1.0);
-        const double down = std::clamp(lengthways / (2 * halfHeight) + kHalfPixel, 0.0, 1.0);
-        texel = sample(*source, std::lerp(texels.left, texels.right, across) * source->w,
-                       std::lerp(texels.top, texels.bottom, down) * source->h);
+        const auto [left, right, across] = step(std::clamp(texelStart + x * texelStep, fixedLowX, fixedHighX), lastX);
+        const auto [top, bottom, down] =
+            step(std::clamp(texelDownStart + x * texelDownStep, fixedLowY, fixedHighY), lastY);
+        const Pixel* const upper = row(*source, top);
+        texel = blend(upper[left], upper[right], across);
+        if (down != 0) {
+          const Pixel* const lower = row(*source, bottom);
+          texel = blend(texel, blend(lower[left], lower[right], across), down);
+        }
+        if (texel == 0) continue;
       }
       pixels[x] = over(tint(texel, coverage), pixels[x]);
     }

@@ -37,7 +37,7 @@ class Canvas final : public Target {
   };
 
   void drawUpright(const SDL_Surface* source, const Patch& patch, const SDL_Rect& area, bool covers);
-  void drawSoft(const SDL_Surface* source, const Patch& patch, const SDL_Rect& area);
+  void drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area);
 
   SDL_Window& window_;
   Surface pixels_;  // XRGB8888

@@ -12,6 +12,7 @@ namespace qd {
 struct Bitmap {
   Texture texture;  // on the GPU
   Surface pixels;   // on the processor, as ARGB8888 with premultiplied alpha
+  mutable Surface halfPixels;  // the same at half the size, made when first drawn that small
   Size size;        // in pixels
   bool isOpaque = false;
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 
 #include "app/app.h"
 #include "benchmark/process.h"
@@ -24,7 +26,7 @@ constexpr int kStarts = 9;
 constexpr Duration kSplashTime = 9s;
 constexpr Duration kSettleTime = 12s;  // a deal ends, and the sound device closes
 constexpr Duration kSampleTime = 10s;
-constexpr Duration kPointerInterval = 8ms;
+constexpr Duration kPointerInterval = 17ms;  // a mouse that is read 60 times a second
 constexpr int kGamesEntered = 200;
 
 // In milliseconds; negative if no frame came.
@@ -101,6 +103,8 @@ class LiveApp {
     return figures;
   }
 
+  Drawing drawing() const { return desktop_.window().drawing(); }
+
   // Carries the card at this place round in a circle, for as long as the loop runs.
   void drag(Point grip) {
     engine.touch(Phase::Began, grip);
@@ -122,7 +126,9 @@ class LiveApp {
   Engine& engine = app_.engine;
 };
 
-Figures restAndDrag() {
+// The machine's own way of drawing, or the one given.
+Figures restAndDrag(std::optional<Drawing> drawing) {
+  if (drawing) setenv("QUELLMARS_DRAWING", *drawing == Drawing::Gpu ? "gpu" : "processor", 1);
   LiveApp app;
   const Figures menu = app.sample(kSettleTime);
   app.enter("kosynka");
@@ -130,7 +136,8 @@ Figures restAndDrag() {
   const double memory = residentMiB();
   app.drag({61, 154});  // the first pile's card
   const Figures drag = app.sample(1s);
-  return {menu[0] + table[0], menu[1], table[1], memory, drag[1], drag[0] / (kSampleTime / 1s)};
+  return {menu[0] + table[0], menu[1], table[1], memory, drag[1], drag[0] / (kSampleTime / 1s),
+          app.drawing() == Drawing::Gpu ? 1.0 : 0.0};
 }
 
 Figures growth() {
@@ -160,19 +167,35 @@ void print(std::string_view figure, double value, std::string_view unit, std::st
 bool reportRealWindow() {
   const Figures start = medianStart();
   const Figures empty = inFreshProcess(emptyWindowMemory);
-  const Figures live = inFreshProcess(restAndDrag);
+  const Figures live = inFreshProcess([] { return restAndDrag(std::nullopt); });
   const Figures grown = inFreshProcess(growth);
   if (start.empty() || empty.empty() || live.empty() || grown.empty()) {
     fmt::print(stderr, "the app could not be run in a window\n");
     return false;
   }
+  const bool isOnGpu = live[6] != 0;
+  const Figures other = inFreshProcess([isOnGpu] { return restAndDrag(isOnGpu ? Drawing::Processor : Drawing::Gpu); });
+  const Figures& gpu = isOnGpu ? live : other;
+  const Figures& processor = isOnGpu ? other : live;
   print("from exec to the first frame (median)", start[0], "ms", "target 230");
   print("frames drawn while nothing changes", live[0], "", "target 0");
   print("processor at rest on the menu", live[1], "%", "target 0.5");
   print("processor at rest on a dealt table", live[2], "%", "target 0.5");
   print("memory on a dealt table, beyond an empty window", live[3] - empty[0], "MiB", "target 100");
   print(fmt::format("growth after {} games entered and left", kGamesEntered), grown[0], "MiB", "target 1");
-  print("processor while a card is dragged", live[4], "%", fmt::format("at {:.0f} frames a second", live[5]));
+  fmt::print("this machine draws {}\n", isOnGpu ? "through OpenGL" : "on the processor");
+  const auto printPath = [](std::string_view path, const Figures& figures, std::string_view carryTarget,
+                            std::string_view memoryTarget) {
+    if (figures.empty()) {
+      fmt::print("drawing {} could not be measured\n", path);
+      return;
+    }
+    print(fmt::format("processor while a card is carried, {}", path), figures[4], "%",
+          fmt::format("{} at {:.0f} frames a second", carryTarget, figures[5]));
+    print(fmt::format("resident memory on a dealt table, {}", path), figures[3], "MiB", memoryTarget);
+  };
+  printPath("on the processor", processor, "target 5", "target 107");
+  printPath("through OpenGL", gpu.empty() || gpu[6] == 0 ? Figures{} : gpu, "", "");
   return true;
 }
 

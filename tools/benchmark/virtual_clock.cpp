@@ -1,6 +1,8 @@
 // The timed pieces, on the harness's virtual clock. Each one's target is in its label.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "core/game_types.h"
 #include "games/durak/game_durak.h"
 #include "host/window.h"
@@ -31,25 +33,36 @@ void cascadeOwnWork(benchmark::State& state) {
 }
 BENCHMARK(cascadeOwnWork)->Iterations(kCascadeFrames)->Unit(benchmark::kMillisecond);
 
-void cascadeWholeFrame(benchmark::State& state) {
+// On the processor, only what changed; through OpenGL, every frame whole.
+void cascadeFrame(benchmark::State& state) {
+  const Drawing drawing = state.range() == 0 ? Drawing::Processor : Drawing::Gpu;
   Harness app;
   startCascade(app);
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // or each frame would wait for its turn
   TtfFonts fonts;
-  Window window(Window::Kind::Desktop, app.engine().ports.device, fonts);
+  Window window(Window::Kind::Desktop, app.engine().ports.device, fonts, drawing);
   DrawList list;
+  DrawList shown;
   const auto drawFrame = [&] {
     app.engine().stage.paint(list);
-    window.show(list);
+    window.show(list, shown.items.empty() ? nullptr : &shown);
+    std::swap(list, shown);
   };
   drawFrame();  // decodes the pictures
+  std::chrono::duration<double, std::milli> slowest{};
   for ([[maybe_unused]] auto frame : state) {
+    const auto start = std::chrono::steady_clock::now();
     app.engine().advance(kFrameTime);
     drawFrame();
+    slowest = std::max<decltype(slowest)>(slowest, std::chrono::steady_clock::now() - start);
   }
-  state.SetLabel("target 16 ms");
+  state.counters["slowest_ms"] = slowest.count();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.SetLabel(fmt::format("{}, target 16 ms and 60 fps", window.drawing() == Drawing::Gpu ? "OpenGL" : "processor"));
 }
-BENCHMARK(cascadeWholeFrame)
+BENCHMARK(cascadeFrame)
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(kCascadeFrames)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
