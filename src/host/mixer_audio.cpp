@@ -30,7 +30,7 @@ class Mixer {
     close();
     effects_.clear();
     Mix_Quit();
-    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    quitAudio();
   }
 
   Mix_Chunk* load(const std::filesystem::path& file) {
@@ -62,6 +62,7 @@ class Mixer {
   bool open() {
     if (state_ == State::Open || state_ == State::Absent) return state_ == State::Open;
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) != 0) {
+      quitAudio();
       if (state_ == State::Untried) state_ = State::Absent;
       return false;
     }
@@ -74,7 +75,14 @@ class Mixer {
     if (state_ != State::Open) return;
     track_.reset();
     Mix_CloseAudio();
+    quitAudio();
     state_ = State::Closed;
+  }
+
+  // SDL's audio watches for sound cards that come and go, and with ALSA it looks ten times a second, so it is only
+  // started for as long as a device is open.
+  static void quitAudio() {
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   State state_ = State::Untried;

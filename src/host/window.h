@@ -29,6 +29,11 @@ class Window {
 
   // Writes the frame as a PNG file instead. Throws std::runtime_error when it cannot.
   void capture(const DrawList& list, const std::filesystem::path& file);
+  // What was drawn last, as RGB24.
+  Surface readPixels() { return renderer_.readPixels(); }
+
+  // As the user does, by its border.
+  void resize(int width, int height) { SDL_SetWindowSize(window_.get(), width, height); }
 
   void setIcon(const std::filesystem::path& file);
 

@@ -226,6 +226,8 @@ void Harness::tapOn(std::string_view name) {
   tap(item->centre);
 }
 
+TtfFonts& Harness::fonts() { return device_->fonts; }
+
 void Harness::shot(const std::filesystem::path& file) {
 #ifdef __SANITIZE_ADDRESS__
   const __lsan::ScopedDisabler notOurLeaks;  // the OpenGL driver never frees what it sets up for its first frame

@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "host/notification_store.h"
+#include "host/ttf_fonts.h"
 
 namespace qd {
 
@@ -101,12 +102,15 @@ class Harness {
 
   // Writes a PNG file of the screen at the device's pixel size. Throws std::runtime_error when it cannot.
   void shot(const std::filesystem::path& file);
+  // What the screen shows, as a renderer gets it.
+  DrawList paint() const;
+  // The fonts that the app's texts are measured with, and a renderer draws them with.
+  TtfFonts& fonts();
 
  private:
   class Device;
 
   void start();
-  DrawList paint() const;
 
   HarnessOptions options_;
   std::unique_ptr<Device> device_;
