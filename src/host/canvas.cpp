@@ -149,7 +149,8 @@ bool Canvas::fitWindow() {
   int height = 0;
   SDL_GetWindowSizeInPixels(&window_, &width, &height);
   if (pixels_ && pixels_->w == width && pixels_->h == height) return std::exchange(isBlank_, false);
-  pixels_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 0, SDL_PIXELFORMAT_XRGB8888));
+  pixels_.reset(
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 0, SDL_PIXELFORMAT_XRGB8888));
   if (!pixels_) throwSdlError("cannot draw");
   SDL_SetSurfaceBlendMode(pixels_.get(), SDL_BLENDMODE_NONE);
   isBlank_ = false;
@@ -204,14 +205,14 @@ void Canvas::drawUpright(const SDL_Surface* source, const Patch& patch, const SD
   };
   columns_.resize(static_cast<std::size_t>(area.w));
   for (int x = 0; x < area.w; ++x) {
-    const double place = texelPlace(area.x + x, toPixels.origin.x, toPixels.xAxis.x, box.left, box.width(),
-                                    texels.left, texels.right, source->w);
+    const double place = texelPlace(area.x + x, toPixels.origin.x, toPixels.xAxis.x, box.left, box.width(), texels.left,
+                                    texels.right, source->w);
     columns_[static_cast<std::size_t>(x)] = stepAt<Step>(place, source->w);
   }
   rows_.resize(static_cast<std::size_t>(area.h));
   for (int y = 0; y < area.h; ++y) {
-    const double place = texelPlace(area.y + y, toPixels.origin.y, toPixels.yAxis.y, box.top, box.height(),
-                                    texels.top, texels.bottom, source->h);
+    const double place = texelPlace(area.y + y, toPixels.origin.y, toPixels.yAxis.y, box.top, box.height(), texels.top,
+                                    texels.bottom, source->h);
     rows_[static_cast<std::size_t>(y)] = stepAt<Step>(place, source->h);
   }
 
@@ -225,7 +226,8 @@ void Canvas::drawUpright(const SDL_Surface* source, const Patch& patch, const SD
     for (int x = 0; x < area.w; ++x) {
       const Step& across = steps[x];
       Pixel texel = blend(top[across.first], top[across.second], across.share);
-      if (down.share != 0) texel = blend(texel, blend(bottom[across.first], bottom[across.second], across.share), down.share);
+      if (down.share != 0)
+        texel = blend(texel, blend(bottom[across.first], bottom[across.second], across.share), down.share);
       if (texel == 0) continue;
       if (!isPlain) texel = tint(texel, kWhole);
       pixels[x] = covers ? texel : over(texel, pixels[x]);

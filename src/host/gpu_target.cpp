@@ -29,7 +29,8 @@ Size GpuTarget::pixelSize() const {
 }
 
 Bitmap GpuTarget::upload(Surface rgba, bool isOpaque) {
-  Texture texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgba->w, rgba->h));
+  Texture texture(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgba->w, rgba->h));
   if (!texture) return {};
   SDL_UpdateTexture(texture.get(), nullptr, rgba->pixels, rgba->pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

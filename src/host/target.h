@@ -10,10 +10,10 @@ namespace qd {
 
 // A picture or a line of text, ready to be drawn by the target that made it.
 struct Bitmap {
-  Texture texture;  // on the GPU
-  Surface pixels;   // on the processor, as ARGB8888 with premultiplied alpha
+  Texture texture;             // on the GPU
+  Surface pixels;              // on the processor, as ARGB8888 with premultiplied alpha
   mutable Surface halfPixels;  // the same at half the size, made when first drawn that small
-  Size size;        // in pixels
+  Size size;                   // in pixels
   bool isOpaque = false;
 
   explicit operator bool() const { return texture || pixels; }

@@ -29,9 +29,7 @@ SDL_Point fitOnScreen(SDL_Point size) {
 constexpr int kProbeTime = 5000;  // in milliseconds
 
 // Left to itself, SDL would fall back on a driver that shows nothing. The environment still overrides this.
-void chooseDesktopDriver() {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
-}
+void chooseDesktopDriver() { SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11"); }
 
 // The name that OpenGL gives its renderer, or nothing. Run in a child process, which exits with it.
 [[noreturn]] void reportOpenGl(int out) {

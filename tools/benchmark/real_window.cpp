@@ -136,7 +136,12 @@ Figures restAndDrag(std::optional<Drawing> drawing) {
   const double memory = residentMiB();
   app.drag({61, 154});  // the first pile's card
   const Figures drag = app.sample(1s);
-  return {menu[0] + table[0], menu[1], table[1], memory, drag[1], drag[0] / (kSampleTime / 1s),
+  return {menu[0] + table[0],
+          menu[1],
+          table[1],
+          memory,
+          drag[1],
+          drag[0] / (kSampleTime / 1s),
           app.drawing() == Drawing::Gpu ? 1.0 : 0.0};
 }
 
