@@ -153,8 +153,23 @@ bool Canvas::fitWindow() {
       SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 0, SDL_PIXELFORMAT_XRGB8888));
   if (!pixels_) throwSdlError("cannot draw");
   SDL_SetSurfaceBlendMode(pixels_.get(), SDL_BLENDMODE_NONE);
+  layer_.reset();
   isBlank_ = false;
   return true;
+}
+
+void Canvas::drawIntoLayer(bool isInto) {
+  if (isInto && !layer_) {
+    layer_.reset(SDL_CreateRGBSurfaceWithFormat(0, pixels_->w, pixels_->h, 0, SDL_PIXELFORMAT_XRGB8888));
+    if (!layer_) throwSdlError("cannot draw");
+    SDL_SetSurfaceBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
+  }
+  std::swap(pixels_, layer_);
+}
+
+void Canvas::copyFromLayer(const SDL_Rect& area) {
+  SDL_Rect place = area;
+  SDL_BlitSurface(layer_.get(), &area, pixels_.get(), &place);
 }
 
 Size Canvas::pixelSize() const { return {static_cast<double>(pixels_->w), static_cast<double>(pixels_->h)}; }

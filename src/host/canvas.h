@@ -28,6 +28,11 @@ class Canvas final : public Target {
   void present(std::span<const SDL_Rect> areas) override;
   Surface readPixels() override;
 
+  // A second set of pixels, for what lies under the items that keep changing, such as a carried card: drawn once, and
+  // then copied wherever those items have been.
+  void drawIntoLayer(bool isInto);
+  void copyFromLayer(const SDL_Rect& area);
+
  private:
   // A texel's place and its share of the next one, for each column or row of pixels.
   struct Step {
@@ -41,6 +46,7 @@ class Canvas final : public Target {
 
   SDL_Window& window_;
   Surface pixels_;  // XRGB8888
+  Surface layer_;   // the same
   bool isBlank_ = true;
   SDL_Rect clip_{};
   std::vector<Step> columns_;  // kept between patches for their memory

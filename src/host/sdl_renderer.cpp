@@ -69,6 +69,8 @@ void SdlRenderer::draw(const DrawList& list) {
   const Size size = pixelSize();
   isWhole_ = true;
   areas_.clear();
+  layered_ = 0;
+  steadyFrames_ = 0;
   drawWithin(list, exposedItems(list), {0, 0, static_cast<int>(size.width), static_cast<int>(size.height)});
   textures_.dropUnused();
 }
@@ -84,6 +86,10 @@ void SdlRenderer::drawChanges(const DrawList& list, const DrawList& last) {
   for (Box& box : changes) box = toPixels(box);
   std::vector<SDL_Rect> areas = areasAround(changes, pixelSize());
   const std::vector<const DrawItem*> items = exposedItems(list);
+  const auto same = static_cast<std::size_t>(std::ranges::mismatch(last.items, list.items).in2 - list.items.begin());
+  int changedPixels = 0;
+  for (const SDL_Rect& area : areas) changedPixels += area.w * area.h;
+  keepLayer(list, items, same, changedPixels);
   for (const SDL_Rect& area : areas) drawWithin(list, items, area);
   areas_.insert(areas_.end(), areas.begin(), areas.end());
   textures_.dropUnused();
@@ -95,9 +101,44 @@ void SdlRenderer::present() {
   areas_.clear();
 }
 
-// Everything that the area shows, from black up.
+// While the same items stay at the bottom for a few frames and little else changes, as while a card is carried, they
+// are drawn once into the layer, and from then on only what lies above them is drawn.
+void SdlRenderer::keepLayer(const DrawList& list, const std::vector<const DrawItem*>& items, std::size_t same,
+                            int changedPixels) {
+  constexpr std::size_t kSteadyFrames = 2;
+  const auto seenBelow = [&items, &list](std::size_t count) {
+    std::vector<std::size_t> seen;
+    for (const DrawItem* item : items) {
+      const auto index = static_cast<std::size_t>(item - list.items.data());
+      if (index < count) seen.push_back(index);
+    }
+    return seen;
+  };
+  if (layered_ > same || (layered_ > 0 && seenBelow(layered_) != layeredSeen_)) layered_ = 0;
+  steadyFrames_ = same == lastSame_ ? steadyFrames_ + 1 : 0;
+  lastSame_ = same;
+  const Size size = pixelSize();
+  const bool isWorthIt = same > 0 && steadyFrames_ >= kSteadyFrames && changedPixels * 4 < size.width * size.height;
+  if (layered_ == same || !isWorthIt) return;
+
+  const std::vector<std::size_t> seen = seenBelow(same);
+  std::vector<const DrawItem*> below(seen.size());
+  std::ranges::transform(seen, below.begin(), [&list](std::size_t index) { return &list.items[index]; });
+  layered_ = 0;
+  canvas_->drawIntoLayer(true);
+  drawWithin(list, below, {0, 0, static_cast<int>(size.width), static_cast<int>(size.height)});
+  canvas_->drawIntoLayer(false);
+  layered_ = same;
+  layeredSeen_ = seen;
+}
+
+// Everything that the area shows, from black up, or from the layer up.
 void SdlRenderer::drawWithin(const DrawList& list, const std::vector<const DrawItem*>& items, const SDL_Rect& area) {
-  target_->clear(area);
+  if (layered_ > 0) {
+    canvas_->copyFromLayer(area);
+  } else {
+    target_->clear(area);
+  }
   const Transform toPixels = letterBox(list.size);
   const Box content{0, 0, list.size.width, list.size.height};
   const Box within{static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.x + area.w),
@@ -106,6 +147,12 @@ void SdlRenderer::drawWithin(const DrawList& list, const std::vector<const DrawI
     const Box clip = intersection(content, item.clip.value_or(content));
     if (hasArea(clip)) drawItem(item, toPixels, intersection(toPixels(clip), within));
   };
+  if (layered_ > 0) {
+    for (const DrawItem* item : items) {
+      if (static_cast<std::size_t>(item - list.items.data()) >= layered_) drawClipped(*item);
+    }
+    return;
+  }
   if (list.background != kBlack) drawClipped({.box = content, .color = list.background});
   for (const DrawItem* item : items) drawClipped(*item);
 }

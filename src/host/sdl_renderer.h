@@ -35,6 +35,7 @@ class SdlRenderer : public Renderer {
 
  private:
   void drawWithin(const DrawList& list, const std::vector<const DrawItem*>& items, const SDL_Rect& area);
+  void keepLayer(const DrawList& list, const std::vector<const DrawItem*>& items, std::size_t same, int changedPixels);
   void drawItem(const DrawItem& item, const Transform& toPixels, const Box& clip);
   void drawText(const std::shared_ptr<const TextBlock>& block, const Patch& whole, const Box& clip);
   void drawBitmap(const Bitmap& bitmap, const std::optional<Box>& region, Patch patch);
@@ -46,6 +47,11 @@ class SdlRenderer : public Renderer {
   Textures textures_;
   bool isWhole_ = false;  // what is to be presented: the whole frame, or the areas
   std::vector<SDL_Rect> areas_;
+  // The canvas's layer holds the first so many items of the list, drawn while these of them were seen.
+  std::size_t layered_ = 0;
+  std::vector<std::size_t> layeredSeen_;
+  std::size_t lastSame_ = 0;      // how many items at the bottom of the last frame were the same as in the one before
+  std::size_t steadyFrames_ = 0;  // for which that has not changed
 };
 
 }  // namespace qd
