@@ -37,7 +37,7 @@ class Desktop {
   SystemClock clock_;
   TtfFonts fonts_;
   PictureFiles pictures_;
-  Window window_{Window::Kind::Desktop, device_, fonts_};
+  Window window_{Window::Kind::Desktop, device_, fonts_, std::nullopt, folders_.caches / "drawing"};
   // After the window, because two threads must not start or stop parts of SDL at the same time.
   MixerAudio audio_{folders_.resources};
   CurlHttp http_;

@@ -10,6 +10,7 @@
 #include <array>
 #include <csignal>
 
+#include "engine/files.h"
 #include "host/picture_files.h"
 
 namespace qd {
@@ -75,16 +76,50 @@ std::string openGlRenderer() {
   return name;
 }
 
-Drawing chooseDrawing(Window::Kind kind, std::optional<Drawing> drawing) {
-  if (drawing) return *drawing;
-  const std::string_view asked = SDL_getenv("QUELLMARS_DRAWING") ? SDL_getenv("QUELLMARS_DRAWING") : "";
-  if (asked == "gpu") return Drawing::Gpu;
-  if (asked == "processor" || kind == Window::Kind::Offscreen) return Drawing::Processor;
+Drawing probeDrawing() {
   const std::string renderer = openGlRenderer();
   const bool isSoftware = renderer.empty() || renderer.find("llvmpipe") != std::string::npos ||
                           renderer.find("softpipe") != std::string::npos ||
                           renderer.find("Software Rasterizer") != std::string::npos;
   return isSoftware ? Drawing::Processor : Drawing::Gpu;
+}
+
+constexpr std::string_view kGpuWord = "gpu";
+constexpr std::string_view kProcessorWord = "processor";
+
+bool remember(const std::filesystem::path& file, Drawing drawing) {
+  return writeFileAtomically(file, drawing == Drawing::Gpu ? kGpuWord : kProcessorWord);
+}
+
+// Asks again in a process of its own that outlives nobody's wait, for the next start to know. It lets go of every file
+// that it was given, the data folder's lock among them.
+void rememberInTheBackground(const std::filesystem::path& file) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (fork() == 0) {
+      close_range(STDERR_FILENO + 1, ~0U, 0);
+      _exit(remember(file, probeDrawing()) ? 0 : 1);
+    }
+    _exit(0);
+  }
+  if (child > 0) waitpid(child, nullptr, 0);
+}
+
+Drawing chooseDrawing(Window::Kind kind, std::optional<Drawing> drawing, const std::filesystem::path& remembered) {
+  if (drawing) return *drawing;
+  const std::string_view asked = SDL_getenv("QUELLMARS_DRAWING") ? SDL_getenv("QUELLMARS_DRAWING") : "";
+  if (asked == kGpuWord) return Drawing::Gpu;
+  if (asked == kProcessorWord || kind == Window::Kind::Offscreen) return Drawing::Processor;
+  if (remembered.empty()) return probeDrawing();
+  // Either way draws the same pixels, so an answer that has gone stale costs only one start some speed.
+  const std::optional<std::string> earlier = readFile(remembered);
+  if (earlier == kGpuWord || earlier == kProcessorWord) {
+    rememberInTheBackground(remembered);
+    return earlier == kGpuWord ? Drawing::Gpu : Drawing::Processor;
+  }
+  const Drawing now = probeDrawing();
+  static_cast<void>(remember(remembered, now));  // if it cannot be kept, the next start asks again
+  return now;
 }
 
 SDL_Window* createWindow(Window::Kind kind, const DeviceInfo& device, Drawing drawing) {
@@ -118,8 +153,9 @@ Window::Video::Video(Kind kind) {
   SDL_StopTextInput();
 }
 
-Window::Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts, std::optional<Drawing> drawing)
-    : drawing_(chooseDrawing(kind, drawing)),
+Window::Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts, std::optional<Drawing> drawing,
+               const std::filesystem::path& remembered)
+    : drawing_(chooseDrawing(kind, drawing, remembered)),
       video_(kind),
       window_(createWindow(kind, device, drawing_)),
       renderer_(*window_, fonts, drawing_) {}

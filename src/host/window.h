@@ -1,6 +1,7 @@
 // A window with its renderer, on the desktop or out of sight. The environment variable QUELLMARS_DRAWING, "gpu" or
 // "processor", chooses how it draws; else a desktop window asks OpenGL whether a GPU draws it, and one out of sight
-// draws on the processor.
+// draws on the processor. The answer can be remembered in a file: a start that finds it there draws that way at once,
+// and asks again in the background for the next start.
 #pragma once
 
 #include <filesystem>
@@ -19,7 +20,8 @@ class Window {
   };
 
   // The size is that of the device, in landscape. Throws std::runtime_error when there is no display.
-  Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts, std::optional<Drawing> drawing = {});
+  Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts, std::optional<Drawing> drawing = {},
+         const std::filesystem::path& remembered = {});
 
   Drawing drawing() const { return renderer_.drawing(); }
 
