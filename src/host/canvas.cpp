@@ -2,7 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qd {
 namespace {
@@ -20,6 +25,47 @@ constexpr double kHalfPixel = 0.5;
   const Pixel evens = (((a & kEvenChannels) * keep + (b & kEvenChannels) * share) >> 8) & kEvenChannels;
   const Pixel odds = ((((a >> 8) & kEvenChannels) * keep + ((b >> 8) & kEvenChannels) * share) >> 8) & kEvenChannels;
   return evens | (odds << 8);
+}
+
+// Filters between two texels of an upper row, read as one 64-bit number, and the two under them: |across| of 256 from
+// the left ones to the right, and |down| from the upper to the lower.
+[[gnu::always_inline]] inline Pixel filter(std::uint64_t upper, std::uint64_t lower, unsigned across, unsigned down) {
+#if defined(__SSE2__)
+  // The channels of both texels at once, 16 bits each, which holds a channel times 256.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(upper)), zero);
+  const __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(lower)), zero);
+  const auto pair = [](unsigned first, unsigned second) {
+    const __m128i both = _mm_cvtsi32_si128(static_cast<int>(first | second << 16));
+    return _mm_unpacklo_epi16(both, both);  // first, first, second, second
+  };
+  const __m128i downShares = pair(kWhole - down, down);
+  const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_shuffle_epi32(downShares, 0x00)),
+                                                     _mm_mullo_epi16(bottom, _mm_shuffle_epi32(downShares, 0x55))),
+                                       8);
+  const __m128i weighed = _mm_mullo_epi16(mixed, _mm_shuffle_epi32(pair(kWhole - across, across), 0x50));
+  const __m128i sum = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+  return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+  const auto left = [](std::uint64_t both) { return static_cast<Pixel>(both); };
+  const auto right = [](std::uint64_t both) { return static_cast<Pixel>(both >> 32); };
+  return blend(blend(left(upper), left(lower), down), blend(right(upper), right(lower), down), across);
+#endif
+}
+
+[[gnu::always_inline]] inline Pixel filter(Pixel upperLeft, Pixel upperRight, Pixel lowerLeft, Pixel lowerRight,
+                                           unsigned across, unsigned down) {
+  const auto pair = [](Pixel left, Pixel right) { return left | (std::uint64_t{right} << 32); };
+  return filter(pair(upperLeft, upperRight), pair(lowerLeft, lowerRight), across, down);
+}
+
+// The same, where each pair lies side by side.
+[[gnu::always_inline]] inline Pixel filter(const Pixel* upper, const Pixel* lower, unsigned across, unsigned down) {
+  std::uint64_t top = 0;
+  std::uint64_t bottom = 0;
+  std::memcpy(&top, upper, sizeof top);
+  std::memcpy(&bottom, lower, sizeof bottom);
+  return filter(top, bottom, across, down);
 }
 
 // Every channel times the same share of 256.
@@ -74,6 +120,25 @@ Pixel* row(SDL_Surface& surface, int y) {
 const Pixel* row(const SDL_Surface& surface, int y) {
   return reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(surface.pixels) +
                                         static_cast<std::ptrdiff_t>(y) * surface.pitch);
+}
+
+Surface makePixels(int width, int height) {
+  Surface pixels(
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 0, SDL_PIXELFORMAT_XRGB8888));
+  if (!pixels) throwSdlError("cannot draw");
+  SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+  return pixels;
+}
+
+// Copies an area between two surfaces of the same size and format. SDL's own copy writes past the caches, which would
+// then have to fetch again the pixels that are drawn on next.
+void copyArea(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area) {
+  SDL_Rect within{};
+  const SDL_Rect whole{0, 0, std::min(from.w, to.w), std::min(from.h, to.h)};
+  if (SDL_IntersectRect(&area, &whole, &within) != SDL_TRUE) return;
+  for (int y = within.y; y < within.y + within.h; ++y) {
+    std::memcpy(row(to, y) + within.x, row(from, y) + within.x, static_cast<std::size_t>(within.w) * sizeof(Pixel));
+  }
 }
 
 // Where a pixel samples a texture of this many texels, at a place given in texels from its first edge. Filtering
@@ -134,45 +199,237 @@ std::pair<double, double> rangeWithin(const Plane& plane, double y, double limit
   return {std::min(a, b), std::max(a, b)};
 }
 
+// Places in a texture in 1/65536 of a texel: fine enough that steps taken across a whole screen stray by less than a
+// thirtieth of a texel.
+constexpr int kFractionBits = 16;
+constexpr double kOne = 1 << kFractionBits;
+
+std::int64_t toFixed(double texels) { return std::llround(texels * kOne); }
+
+// One of a texture's axes, as the pixels of a patch cross it.
+struct TexelAxis {
+  Plane place;  // in texels from the texture's edge, less half a texel
+  // Filtering stops at the edges of the patch's part of the texture, as a GPU's stops at the texture's.
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+
+  // The part from..to of a texture this many texels long, in fractions of it, stretched over a side that reaches
+  // |half| pixels either way from the centre along |side|.
+  static TexelAxis of(const Plane& side, double half, double from, double to, double texels) {
+    const double perPixel = (to - from) * texels / (2 * half);
+    const double middle = (from + to) / 2 * texels - kHalfPixel;
+    const auto low = static_cast<std::int64_t>(std::ceil((std::min(from, to) * texels - kHalfPixel) * kOne));
+    const auto high = static_cast<std::int64_t>(std::floor((std::max(from, to) * texels - kHalfPixel) * kOne));
+    return {{middle + side.constant * perPixel, side.perX * perPixel, side.perY * perPixel}, low, std::max(low, high)};
+  }
+};
+
+// The share of the next texel, of 256.
+[[gnu::always_inline]] inline unsigned shareOf(std::int64_t place) {
+  return static_cast<unsigned>(place >> (kFractionBits - 8)) & 0xFF;
+}
+
+std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
+  const std::int64_t quotient = a / b;
+  return a % b != 0 && (a < 0) != (b < 0) ? quotient - 1 : quotient;
+}
+
+std::int64_t ceilDivide(std::int64_t a, std::int64_t b) { return -floorDivide(-a, b); }
+
+// The columns within first..last + 1 where start + x * step lies within low..high, as first and last + 1.
+std::pair<int, int> columnsWhere(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, int first,
+                                 int last) {
+  if (step == 0) return start >= low && start <= high ? std::pair{first, last} : std::pair{first, first};
+  const std::int64_t from = step > 0 ? ceilDivide(low - start, step) : ceilDivide(high - start, step);
+  const std::int64_t to = (step > 0 ? floorDivide(high - start, step) : floorDivide(low - start, step)) + 1;
+  const auto within = [first, last](std::int64_t x) {
+    return static_cast<int>(std::clamp<std::int64_t>(x, first, last));
+  };
+  return {within(from), std::max(within(from), within(to))};
+}
+
+// What a patch with no texture shows, before its colour.
+struct White {
+  Pixel operator()(int /*x*/) const { return 0xFFFFFFFF; }
+
+  template <typename Put>
+  void each(int first, int last, const Put& put) const {
+    for (int x = first; x < last; ++x) put(x, Pixel{0xFFFFFFFF});
+  }
+};
+
+// Reads a texture between its four nearest texels.
+class Sampler {
+ public:
+  Sampler(const SDL_Surface& source, const TexelAxis& across, const TexelAxis& down)
+      : pixels_(static_cast<const Uint8*>(source.pixels)),
+        pitch_(source.pitch),
+        lastX_(source.w - 1),
+        lastY_(source.h - 1),
+        across_(across),
+        down_(down) {}
+
+  // The texels along a row of pixels, each found from the row's first pixel in whole steps, so that it is the same
+  // wherever drawing starts.
+  class Row {
+   public:
+    Row(const Sampler& sampler, double y)
+        : sampler_(sampler),
+          across_(toFixed(sampler.across_.place(kHalfPixel, y))),
+          down_(toFixed(sampler.down_.place(kHalfPixel, y))),
+          acrossStep_(toFixed(sampler.across_.place.perX)),
+          downStep_(toFixed(sampler.down_.place.perX)) {}
+
+    [[gnu::always_inline]] inline Pixel operator()(int x) const {
+      const TexelAxis& across = sampler_.across_;
+      const TexelAxis& down = sampler_.down_;
+      return sampler_.at(std::min(std::max(across_ + x * acrossStep_, across.low), across.high),
+                         std::min(std::max(down_ + x * downStep_, down.low), down.high));
+    }
+
+    // Calls |put| with each column from first to last + 1 and its texel. Where all four texels lie within the
+    // texture and the patch's part of it, as they do away from the edges, no place needs clamping.
+    template <typename Put>
+    [[gnu::always_inline]] inline void each(int first, int last, const Put& put) const {
+      const Sampler& sampler = sampler_;
+      const auto within = [&](std::int64_t start, std::int64_t step, const TexelAxis& axis, int lastTexel) {
+        return columnsWhere(start, step, std::max<std::int64_t>(axis.low, 0),
+                            std::min(axis.high, (std::int64_t{lastTexel} << kFractionBits) - 1), first, last);
+      };
+      const auto across = within(across_, acrossStep_, sampler.across_, sampler.lastX_);
+      const auto down = within(down_, downStep_, sampler.down_, sampler.lastY_);
+      const int freeFrom = std::max(across.first, down.first);
+      const int freeTo = std::max(freeFrom, std::min(across.second, down.second));
+      for (int x = first; x < freeFrom; ++x) put(x, (*this)(x));
+      std::int64_t u = across_ + freeFrom * acrossStep_;
+      std::int64_t v = down_ + freeFrom * downStep_;
+      for (int x = freeFrom; x < freeTo; ++x, u += acrossStep_, v += downStep_) {
+        const auto* const upper =
+            reinterpret_cast<const Pixel*>(sampler.pixels_ + (v >> kFractionBits) * sampler.pitch_) +
+            (u >> kFractionBits);
+        const auto* const lower =
+            reinterpret_cast<const Pixel*>(reinterpret_cast<const Uint8*>(upper) + sampler.pitch_);
+        put(x, filter(upper, lower, shareOf(u), shareOf(v)));
+      }
+      for (int x = freeTo; x < last; ++x) put(x, (*this)(x));
+    }
+
+   private:
+    const Sampler& sampler_;
+    std::int64_t across_;
+    std::int64_t down_;
+    std::int64_t acrossStep_;
+    std::int64_t downStep_;
+  };
+
+ private:
+  [[gnu::always_inline]] inline Pixel at(std::int64_t x, std::int64_t y) const {
+    const auto texels = [](std::int64_t place, int last) {
+      const auto index = static_cast<int>(place >> kFractionBits);
+      return std::pair{std::clamp(index, 0, last), std::clamp(index + 1, 0, last)};
+    };
+    const auto [left, right] = texels(x, lastX_);
+    const auto [top, bottom] = texels(y, lastY_);
+    const unsigned across = shareOf(x);
+    const unsigned down = shareOf(y);
+    const auto* const upper = reinterpret_cast<const Pixel*>(pixels_ + top * pitch_);
+    const auto* const lower = reinterpret_cast<const Pixel*>(pixels_ + bottom * pitch_);
+    return filter(upper[left], upper[right], lower[left], lower[right], across, down);
+  }
+
+  const Uint8* pixels_;
+  std::ptrdiff_t pitch_;
+  int lastX_;
+  int lastY_;
+  TexelAxis across_;
+  TexelAxis down_;
+};
+
+// A box as the pixels see it: the distances of a pixel's centre from its middle, in pixels along each of its sides.
+struct Sides {
+  Plane along;
+  Plane athwart;
+  double halfWidth = 0;
+  double halfHeight = 0;
+
+  static Sides of(const Box& box, const Transform& toPixels) {
+    const double xScale = toPixels.xScale();
+    const double yScale = toPixels.yScale();
+    // From a pixel's place to the box's own space, and there to pixels from its centre along its sides.
+    const Point origin = toPixels.inverse({0, 0});
+    const Point perX = toPixels.inverse({1, 0}) - origin;
+    const Point perY = toPixels.inverse({0, 1}) - origin;
+    const Point centre = box.centre();
+    return {{(origin.x - centre.x) * xScale, perX.x * xScale, perY.x * xScale},
+            {(origin.y - centre.y) * yScale, perX.y * yScale, perY.y * yScale},
+            box.width() / 2 * xScale,
+            box.height() / 2 * yScale};
+  }
+};
+
+// The pixels of a row whose centres lie where |plane| < limit, as a range of columns.
+std::pair<double, double> columnsWithin(const Plane& plane, double y, double limit) {
+  const auto [first, last] = rangeWithin(plane, y, limit);
+  return {std::ceil(first - kHalfPixel), std::floor(last - kHalfPixel) + 1};
+}
+
+std::pair<double, double> overlap(std::pair<double, double> a, std::pair<double, double> b) {
+  return {std::max(a.first, b.first), std::min(a.second, b.second)};
+}
+
+bool isEmpty(std::pair<double, double> columns) { return columns.first >= columns.second; }
+
+// Inside by a little more than half a pixel, a pixel is covered whole however the sums round.
+constexpr double kInside = kHalfPixel + 1.0 / 64;
+
+// Calls |draw| with the runs of the columns from..to that lie outside the one left out, as first and last + 1.
+template <typename Draw>
+[[gnu::always_inline]] inline void drawOutside(int from, int to, std::pair<int, int> leftOut, const Draw& draw) {
+  const int gapFrom = std::clamp(leftOut.first, from, to);
+  const int gapTo = std::clamp(leftOut.second, gapFrom, to);
+  if (from < gapFrom) draw(from, gapFrom);
+  if (gapTo < to) draw(gapTo, to);
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Window& window) : window_(window) {
   // Else SDL would make the window's surface a texture, and draw it through OpenGL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (!SDL_GetWindowSurface(&window_)) throwSdlError("cannot draw");
   fitWindow();
   isBlank_ = true;
 }
 
+// Draws straight into the window's own surface where its pixels are laid out as the canvas's are, and else into
+// pixels of its own, which are then copied there.
 bool Canvas::fitWindow() {
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSizeInPixels(&window_, &width, &height);
-  if (pixels_ && pixels_->w == width && pixels_->h == height) return std::exchange(isBlank_, false);
-  pixels_.reset(
-      SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 0, SDL_PIXELFORMAT_XRGB8888));
-  if (!pixels_) throwSdlError("cannot draw");
-  SDL_SetSurfaceBlendMode(pixels_.get(), SDL_BLENDMODE_NONE);
+  SDL_Surface* const window = SDL_GetWindowSurface(&window_);
+  if (!window) throwSdlError("cannot draw");
+  // SDL makes the surface again when the window's size changes; it may then reuse the memory of the old one.
+  const WindowSurface now{window, window->pixels, window->w, window->h};
+  if (screen_ && now == windowSurface_) return std::exchange(isBlank_, false);
+  windowSurface_ = now;
+  if (window->format->format == SDL_PIXELFORMAT_XRGB8888) {
+    own_.reset();
+    screen_ = window;
+  } else {
+    own_ = makePixels(window->w, window->h);
+    screen_ = own_.get();
+  }
+  pixels_ = screen_;
   layer_.reset();
   isBlank_ = false;
   return true;
 }
 
 void Canvas::drawIntoLayer(bool isInto) {
-  if (isInto && !layer_) {
-    layer_.reset(SDL_CreateRGBSurfaceWithFormat(0, pixels_->w, pixels_->h, 0, SDL_PIXELFORMAT_XRGB8888));
-    if (!layer_) throwSdlError("cannot draw");
-    SDL_SetSurfaceBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
-  }
-  std::swap(pixels_, layer_);
+  if (isInto && !layer_) layer_ = makePixels(screen_->w, screen_->h);
+  pixels_ = isInto ? layer_.get() : screen_;
 }
 
-void Canvas::copyFromLayer(const SDL_Rect& area) {
-  SDL_Rect place = area;
-  SDL_BlitSurface(layer_.get(), &area, pixels_.get(), &place);
-}
+void Canvas::copyFromLayer(const SDL_Rect& area) { copyArea(*layer_, *screen_, area); }
 
-Size Canvas::pixelSize() const { return {static_cast<double>(pixels_->w), static_cast<double>(pixels_->h)}; }
+Size Canvas::pixelSize() const { return {static_cast<double>(screen_->w), static_cast<double>(screen_->h)}; }
 
 Bitmap Canvas::upload(Surface rgba, bool isOpaque) {
   Surface pixels(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -181,7 +438,7 @@ Bitmap Canvas::upload(Surface rgba, bool isOpaque) {
   return {.pixels = std::move(pixels), .size = size, .isOpaque = isOpaque};
 }
 
-void Canvas::clear(const SDL_Rect& area) { SDL_FillRect(pixels_.get(), &area, 0); }
+void Canvas::clear(const SDL_Rect& area) { SDL_FillRect(pixels_, &area, 0); }
 
 void Canvas::draw(const Bitmap* bitmap, const Patch& patch, bool covers) {
   const SDL_Surface* const source = bitmap ? bitmap->pixels.get() : nullptr;
@@ -198,6 +455,65 @@ void Canvas::draw(const Bitmap* bitmap, const Patch& patch, bool covers) {
   }
 }
 
+void Canvas::hide(const std::optional<Cover>& cover) {
+  if (!cover) {
+    hidden_.reset();
+    return;
+  }
+  const Sides sides = Sides::of(cover->box, cover->toPixels);
+  hidden_ = {{sides.along.constant, sides.along.perX, sides.along.perY},
+             {sides.athwart.constant, sides.athwart.perX, sides.athwart.perY},
+             sides.halfWidth - kInside,
+             sides.halfHeight - kInside};
+}
+
+std::pair<int, int> Canvas::hiddenRun(int y) const {
+  if (!hidden_ || hidden_->halfWidth <= 0 || hidden_->halfHeight <= 0) return {0, 0};
+  const auto plane = [](const std::array<double, 3>& terms) { return Plane{terms[0], terms[1], terms[2]}; };
+  const double centreY = y + kHalfPixel;
+  const auto columns = overlap(columnsWithin(plane(hidden_->along), centreY, hidden_->halfWidth),
+                               columnsWithin(plane(hidden_->athwart), centreY, hidden_->halfHeight));
+  if (isEmpty(columns)) return {0, 0};
+  const auto column = [this](double x) { return static_cast<int>(std::clamp<double>(x, 0, pixels_->w)); };
+  return {column(columns.first), column(columns.second)};
+}
+
+SDL_Rect Canvas::opaquePart(const Bitmap& bitmap, const SDL_Rect& region) const {
+  const SDL_Surface* const source = bitmap.pixels.get();
+  if (!source) return {};
+  const std::array key{region.x, region.y, region.w, region.h};
+  if (const auto known = bitmap.opaqueParts.find(key); known != bitmap.opaqueParts.end()) return known->second;
+  const SDL_Rect whole{0, 0, source->w, source->h};
+  SDL_Rect within{};
+  SDL_IntersectRect(&region, &whole, &within);
+  const auto isOpaque = [source](int x, int y) { return row(*source, y)[x] >> 24 == 0xFF; };
+  const auto isRowOpaque = [&](int y, int from, int to) {
+    for (int x = from; x < to; ++x) {
+      if (!isOpaque(x, y)) return false;
+    }
+    return true;
+  };
+  // Inwards ring by ring, until one is wholly opaque; then all within it must be.
+  SDL_Rect part = within;
+  const auto isRingOpaque = [&] {
+    const int right = part.x + part.w - 1;
+    for (int y = part.y + 1; y < part.y + part.h - 1; ++y) {
+      if (!isOpaque(part.x, y) || !isOpaque(right, y)) return false;
+    }
+    return isRowOpaque(part.y, part.x, part.x + part.w) && isRowOpaque(part.y + part.h - 1, part.x, part.x + part.w);
+  };
+  while (part.w > 2 && part.h > 2 && !isRingOpaque()) part = {part.x + 1, part.y + 1, part.w - 2, part.h - 2};
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    if (!isRowOpaque(y, part.x, part.x + part.w)) {
+      part = {};
+      break;
+    }
+  }
+  if (part.w <= 2 || part.h <= 2) part = {};
+  bitmap.opaqueParts.emplace(key, part);
+  return part;
+}
+
 // Hard edges, and a texel place that depends on the column or the row alone.
 void Canvas::drawUpright(const SDL_Surface* source, const Patch& patch, const SDL_Rect& area, bool covers) {
   const Tint tint = Tint::of(patch.color);
@@ -205,7 +521,9 @@ void Canvas::drawUpright(const SDL_Surface* source, const Patch& patch, const SD
     const Pixel colour = tint(0xFFFFFFFF, kWhole);
     for (int y = area.y; y < area.y + area.h; ++y) {
       Pixel* const pixels = row(*pixels_, y);
-      for (int x = area.x; x < area.x + area.w; ++x) pixels[x] = over(colour, pixels[x]);
+      drawOutside(area.x, area.x + area.w, hiddenRun(y), [&](int first, int last) {
+        for (int x = first; x < last; ++x) pixels[x] = over(colour, pixels[x]);
+      });
     }
     return;
   }
@@ -238,147 +556,126 @@ void Canvas::drawUpright(const SDL_Surface* source, const Patch& patch, const SD
     const Pixel* const bottom = row(*source, down.second);
     Pixel* const pixels = row(*pixels_, area.y + y) + area.x;
     const Step* const steps = columns_.data();
-    for (int x = 0; x < area.w; ++x) {
-      const Step& across = steps[x];
-      Pixel texel = blend(top[across.first], top[across.second], across.share);
-      if (down.share != 0)
-        texel = blend(texel, blend(bottom[across.first], bottom[across.second], across.share), down.share);
-      if (texel == 0) continue;
-      if (!isPlain) texel = tint(texel, kWhole);
-      pixels[x] = covers ? texel : over(texel, pixels[x]);
-    }
+    const auto [hiddenFrom, hiddenTo] = hiddenRun(area.y + y);
+    drawOutside(0, area.w, {hiddenFrom - area.x, hiddenTo - area.x}, [&](int first, int last) {
+      for (int x = first; x < last; ++x) {
+        const Step& across = steps[x];
+        Pixel texel = across.second == across.first + 1
+                          ? filter(top + across.first, bottom + across.first, across.share, down.share)
+                          : filter(top[across.first], top[across.second], bottom[across.first], bottom[across.second],
+                                   across.share, down.share);
+        if (texel == 0) continue;
+        if (!isPlain) texel = tint(texel, kWhole);
+        pixels[x] = covers ? texel : over(texel, pixels[x]);
+      }
+    });
   }
 }
 
-// Slanted or rounded: each pixel is covered as far as its centre lies within half a pixel inside the edge.
+// Slanted or rounded: each pixel is covered as far as its centre lies within half a pixel inside the edge. A row is
+// drawn in three runs: the pixels on the edge at either end, which work out how much of them is covered, and those
+// between, which are covered whole.
 void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area) {
-  const Transform& toPixels = patch.toPixels;
-  const Box& box = patch.box;
-  const double xScale = toPixels.xScale();
-  const double yScale = toPixels.yScale();
-  // From a pixel's place to the box's own space, and there to pixels from its centre along its sides.
-  const Point origin = toPixels.inverse({0, 0});
-  const Point perX = toPixels.inverse({1, 0}) - origin;
-  const Point perY = toPixels.inverse({0, 1}) - origin;
-  const Point centre = box.centre();
-  const Plane along{(origin.x - centre.x) * xScale, perX.x * xScale, perY.x * xScale};
-  const Plane athwart{(origin.y - centre.y) * yScale, perX.y * yScale, perY.y * yScale};
-  const double halfWidth = box.width() / 2 * xScale;
-  const double halfHeight = box.height() / 2 * yScale;
-  const double radius = std::min({patch.cornerRadius * std::min(xScale, yScale), halfWidth, halfHeight});
+  const auto [along, athwart, halfWidth, halfHeight] = Sides::of(patch.box, patch.toPixels);
+  const double radius = std::min(
+      {patch.cornerRadius * std::min(patch.toPixels.xScale(), patch.toPixels.yScale()), halfWidth, halfHeight});
   const Tint tint = Tint::of(patch.color);
+  const bool isPlain = tint.shares == Tint{}.shares;
 
-  // The texel under a pixel's centre, less half a texel, in 1/256 of a texel, which makes filtering a matter of
-  // whole numbers.
-  const auto texelPlane = [](const Plane& side, double half, double from, double to, double size) {
-    const double perPixel = (to - from) * size * kWhole / (2 * half);
-    const double start = ((from + to) / 2 * size - kHalfPixel) * kWhole;
-    return Plane{start + side.constant * perPixel, side.perX * perPixel, side.perY * perPixel};
+  // How much of a pixel the box covers, from its centre's distance to the rounded edge.
+  const auto share = [&](double x, double y) {
+    const double acrossCorner = std::abs(along(x, y)) - (halfWidth - radius);
+    const double downCorner = std::abs(athwart(x, y)) - (halfHeight - radius);
+    const double outside = acrossCorner > 0 && downCorner > 0 ? std::hypot(acrossCorner, downCorner) - radius
+                                                              : std::max(acrossCorner, downCorner) - radius;
+    return static_cast<unsigned>(std::clamp((kHalfPixel - outside) * kWhole, 0.0, double{kWhole}));
   };
-  const Box& texels = patch.texels;
+  const auto within = [&area](double column) {
+    return static_cast<int>(std::clamp<double>(column, area.x, area.x + area.w));
+  };
+
+  // Either a texel or white, for each pixel of a row.
+  const auto drawRows = [&](const auto& texelsOfRow) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      const double centreY = y + kHalfPixel;
+      const auto covered = overlap(columnsWithin(along, centreY, halfWidth + kHalfPixel),
+                                   columnsWithin(athwart, centreY, halfHeight + kHalfPixel));
+      const int from = within(covered.first);
+      const int to = within(covered.second);
+      if (from >= to) continue;
+      // Covered whole: between the long sides away from the corners, or between the short ones.
+      auto wide = overlap(columnsWithin(along, centreY, halfWidth - kInside),
+                          columnsWithin(athwart, centreY, halfHeight - radius - kInside));
+      auto tall = overlap(columnsWithin(along, centreY, halfWidth - radius - kInside),
+                          columnsWithin(athwart, centreY, halfHeight - kInside));
+      if (isEmpty(wide)) wide = tall;
+      if (isEmpty(tall)) tall = wide;
+      const bool meet = wide.first <= tall.second && tall.first <= wide.second;
+      const auto whole = meet ? std::pair{std::min(wide.first, tall.first), std::max(wide.second, tall.second)}
+                              : (wide.second - wide.first >= tall.second - tall.first ? wide : tall);
+      const int wholeFrom = isEmpty(whole) ? to : std::clamp(within(whole.first), from, to);
+      const int wholeTo = isEmpty(whole) ? to : std::clamp(within(whole.second), wholeFrom, to);
+
+      Pixel* const pixels = row(*pixels_, y);
+      const auto texelAt = texelsOfRow(centreY);
+      const auto edge = [&](int first, int last) {
+        for (int x = first; x < last; ++x) {
+          const unsigned coverage = share(x + kHalfPixel, centreY);
+          if (coverage == 0) continue;
+          const Pixel texel = texelAt(x);
+          if (texel != 0) pixels[x] = over(tint(texel, coverage), pixels[x]);
+        }
+      };
+      const std::pair<int, int> hidden = hiddenRun(y);
+      drawOutside(from, wholeFrom, hidden, edge);
+      drawOutside(wholeFrom, wholeTo, hidden, [&](int first, int last) {
+        if (isPlain) {
+          texelAt.each(first, last, [pixels](int x, Pixel texel) { pixels[x] = over(texel, pixels[x]); });
+        } else {
+          texelAt.each(first, last, [&](int x, Pixel texel) { pixels[x] = over(tint(texel, kWhole), pixels[x]); });
+        }
+      });
+      drawOutside(wholeTo, to, hidden, edge);
+    }
+  };
+
+  const SDL_Surface* source = bitmap ? bitmap->pixels.get() : nullptr;
+  if (!source) {
+    drawRows([](double) { return White{}; });
+    return;
+  }
   // Turned pictures would be read all over the place; read from one half as large, they are read quicker and look
   // smoother. The GPU is spared this by its caches.
-  const SDL_Surface* source = bitmap ? bitmap->pixels.get() : nullptr;
-  double size = 1;
-  if (source && std::abs(texels.width()) * source->w > 3 * halfWidth) {
+  const Box& texels = patch.texels;
+  Size size = bitmap->size;
+  if (std::abs(texels.width()) * source->w > 3 * halfWidth) {
     if (!bitmap->halfPixels) bitmap->halfPixels = halve(*source);
-    size = 0.5;
+    size = size * 0.5;
     source = bitmap->halfPixels.get();
   }
-  const double width = source ? bitmap->size.width * size : 1;
-  const double height = source ? bitmap->size.height * size : 1;
-  const Plane texelX = texelPlane(along, halfWidth, texels.left, texels.right, width);
-  const Plane texelY = texelPlane(athwart, halfHeight, texels.top, texels.bottom, height);
-  // Filtering stops at the edges of the patch's part of the texture, as a GPU's stops at the texture's.
-  const auto limits = [](double from, double to, double size) {
-    const double low = (std::min(from, to) * size - kHalfPixel) * kWhole;
-    const double high = (std::max(from, to) * size - kHalfPixel) * kWhole;
-    return std::pair{low, high};
-  };
-  const auto [lowX, highX] = limits(texels.left, texels.right, width);
-  const auto [lowY, highY] = limits(texels.top, texels.bottom, height);
-  const int lastX = source ? source->w - 1 : 0;
-  const int lastY = source ? source->h - 1 : 0;
-  const auto step = [](std::int64_t place, int last) {
-    const auto index = static_cast<int>(place >> 8);
-    if (index < 0) return std::tuple{0, 0, 0U};
-    if (index >= last) return std::tuple{last, last, 0U};
-    return std::tuple{index, index + 1, static_cast<unsigned>(place & 0xFF)};
-  };
-
-  // Along a row, in whole numbers of 1/256: each value is that at the row's start plus so much for each pixel, so
-  // that it is the same wherever drawing starts.
-  const auto fixed = [](double value) { return static_cast<std::int64_t>(std::llround(value * kWhole)); };
-  const std::int64_t halfSides[] = {fixed(halfWidth - radius), fixed(halfHeight - radius)};
-  const std::int64_t fixedRadius = fixed(radius);
-  const std::int64_t halfPixel = kWhole / 2;
-  const std::int64_t alongStep = fixed(along.perX);
-  const std::int64_t athwartStep = fixed(athwart.perX);
-  const auto texelStep = static_cast<std::int64_t>(std::llround(texelX.perX));
-  const auto texelDownStep = static_cast<std::int64_t>(std::llround(texelY.perX));
-  const auto fixedLowX = static_cast<std::int64_t>(std::ceil(lowX));
-  const auto fixedHighX = static_cast<std::int64_t>(std::floor(highX));
-  const auto fixedLowY = static_cast<std::int64_t>(std::ceil(lowY));
-  const auto fixedHighY = static_cast<std::int64_t>(std::floor(highY));
-
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    const double centreY = y + kHalfPixel;
-    const auto [alongFirst, alongLast] = rangeWithin(along, centreY, halfWidth + kHalfPixel);
-    const auto [athwartFirst, athwartLast] = rangeWithin(athwart, centreY, halfHeight + kHalfPixel);
-    const double first = std::max(alongFirst, athwartFirst);
-    const double last = std::min(alongLast, athwartLast);
-    if (first > last) continue;
-    const int from = std::max(area.x, static_cast<int>(std::floor(first - kHalfPixel)));
-    const int to = std::min(area.x + area.w, static_cast<int>(std::ceil(last - kHalfPixel)) + 1);
-    const std::int64_t alongStart = fixed(along(kHalfPixel, centreY));
-    const std::int64_t athwartStart = fixed(athwart(kHalfPixel, centreY));
-    const auto texelStart = static_cast<std::int64_t>(std::llround(texelX(kHalfPixel, centreY)));
-    const auto texelDownStart = static_cast<std::int64_t>(std::llround(texelY(kHalfPixel, centreY)));
-    Pixel* const pixels = row(*pixels_, y);
-    for (int x = from; x < to; ++x) {
-      const std::int64_t dx = std::abs(alongStart + x * alongStep) - halfSides[0];
-      const std::int64_t dy = std::abs(athwartStart + x * athwartStep) - halfSides[1];
-      std::int64_t outside = std::max(dx, dy) - fixedRadius;
-      if (dx > 0 && dy > 0) {
-        outside = std::llround(std::hypot(static_cast<double>(dx), static_cast<double>(dy))) - fixedRadius;
-      }
-      if (outside >= halfPixel) continue;
-      const auto coverage = static_cast<unsigned>(std::min<std::int64_t>(halfPixel - outside, kWhole));
-      Pixel texel = 0xFFFFFFFF;
-      if (source) {
-        const auto [left, right, across] = step(std::clamp(texelStart + x * texelStep, fixedLowX, fixedHighX), lastX);
-        const auto [top, bottom, down] =
-            step(std::clamp(texelDownStart + x * texelDownStep, fixedLowY, fixedHighY), lastY);
-        const Pixel* const upper = row(*source, top);
-        texel = blend(upper[left], upper[right], across);
-        if (down != 0) {
-          const Pixel* const lower = row(*source, bottom);
-          texel = blend(texel, blend(lower[left], lower[right], across), down);
-        }
-        if (texel == 0) continue;
-      }
-      pixels[x] = over(tint(texel, coverage), pixels[x]);
-    }
-  }
+  const Sampler sampler(*source, TexelAxis::of(along, halfWidth, texels.left, texels.right, size.width),
+                        TexelAxis::of(athwart, halfHeight, texels.top, texels.bottom, size.height));
+  drawRows([&sampler](double y) { return Sampler::Row(sampler, y); });
 }
 
 void Canvas::present(std::span<const SDL_Rect> areas) {
   SDL_Surface* const window = SDL_GetWindowSurface(&window_);
   if (!window) return;
   if (areas.empty()) {
-    SDL_BlitSurface(pixels_.get(), nullptr, window, nullptr);
+    if (own_) SDL_BlitSurface(own_.get(), nullptr, window, nullptr);
     SDL_UpdateWindowSurface(&window_);
     return;
   }
   for (SDL_Rect area : areas) {
     SDL_Rect place = area;
-    SDL_BlitSurface(pixels_.get(), &area, window, &place);
+    if (own_) SDL_BlitSurface(own_.get(), &area, window, &place);
   }
   SDL_UpdateWindowSurfaceRects(&window_, areas.data(), static_cast<int>(areas.size()));
 }
 
 Surface Canvas::readPixels() {
-  Surface pixels(SDL_ConvertSurfaceFormat(pixels_.get(), SDL_PIXELFORMAT_RGB24, 0));
+  SDL_Surface* const frame = own_ ? own_.get() : SDL_GetWindowSurface(&window_);
+  Surface pixels(frame ? SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_RGB24, 0) : nullptr);
   if (!pixels) throwSdlError("cannot read the screen");
   return pixels;
 }

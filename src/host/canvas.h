@@ -3,11 +3,22 @@
 // alone, so a patch leaves the same pixels however it is clipped.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/target.h"
 
 namespace qd {
+
+// A part of the screen that a patch drawn later is sure to cover with opaque pixels: a box, in the space that the
+// transform maps to pixels.
+struct Cover {
+  Box box;
+  Transform toPixels;
+};
 
 class Canvas final : public Target {
  public:
@@ -33,6 +44,13 @@ class Canvas final : public Target {
   void drawIntoLayer(bool isInto);
   void copyFromLayer(const SDL_Rect& area);
 
+  // The region of the bitmap less the same margin on every side, the narrowest that leaves only opaque texels; empty
+  // if there is none.
+  SDL_Rect opaquePart(const Bitmap& bitmap, const SDL_Rect& region) const;
+  // Leaves out, from the patches drawn until the next call, the pixels whose centres lie more than half a pixel inside
+  // the box, for a patch drawn later covers them with opaque ones.
+  void hide(const std::optional<Cover>& cover);
+
  private:
   // A texel's place and its share of the next one, for each column or row of pixels.
   struct Step {
@@ -43,12 +61,28 @@ class Canvas final : public Target {
 
   void drawUpright(const SDL_Surface* source, const Patch& patch, const SDL_Rect& area, bool covers);
   void drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area);
+  // The columns of a row that are left out, as first and last + 1.
+  std::pair<int, int> hiddenRun(int y) const;
 
   SDL_Window& window_;
-  Surface pixels_;  // XRGB8888
-  Surface layer_;   // the same
+  // Which surface the window had: its address, that of its pixels, and its size.
+  using WindowSurface = std::tuple<const SDL_Surface*, const void*, int, int>;
+  WindowSurface windowSurface_;
+  Surface own_;                    // the frame, where the window's own surface lays out its pixels otherwise
+  SDL_Surface* screen_ = nullptr;  // the frame: the window's own surface, or the pixels above; XRGB8888
+  Surface layer_;                  // the same size and layout
+  SDL_Surface* pixels_ = nullptr;  // what is drawn on: the frame or the layer
   bool isBlank_ = true;
   SDL_Rect clip_{};
+  // What is left out: the distances of a pixel's centre from the cover's middle, along each of its sides, as
+  // constant + per x * x + per y * y, and how far each may go.
+  struct Hidden {
+    std::array<double, 3> along;
+    std::array<double, 3> athwart;
+    double halfWidth = 0;
+    double halfHeight = 0;
+  };
+  std::optional<Hidden> hidden_;
   std::vector<Step> columns_;  // kept between patches for their memory
   std::vector<Step> rows_;
 };

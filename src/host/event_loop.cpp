@@ -20,7 +20,9 @@ void EventLoop::run() {
     advanceClock();
     http_.poll();
     pictures_.poll();
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+    // Each look for new events asks the display again, and that costs more than the events.
+    SDL_PumpEvents();
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) handle(event);
   }
   engine_.suspend();
 }

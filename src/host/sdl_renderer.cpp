@@ -1,5 +1,8 @@
 #include "host/sdl_renderer.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "host/frame_changes.h"
 #include "host/gpu_target.h"
 #include "host/occlusion.h"
@@ -55,6 +58,17 @@ bool snapToPixels(Patch& patch, const Box& region) {
     patch.toPixels.origin = patch.toPixels.origin + shift;
   }
   return isPixelForPixel;
+}
+
+// The patch, with the part of the bitmap that it shows.
+Patch withTexels(const Bitmap& bitmap, const std::optional<Box>& region, Patch patch) {
+  const auto [width, height] = bitmap.size;
+  const Box source = region.value_or(Box{0, 0, width, height});
+  // Filtering must not reach the pixels around a frame, or tiles would show their seams.
+  const double inset = snapToPixels(patch, source) || !region ? 0 : 0.5;
+  patch.texels = {(source.left + inset) / width, (source.top + inset) / height, (source.right - inset) / width,
+                  (source.bottom - inset) / height};
+  return patch;
 }
 
 }  // namespace
@@ -134,27 +148,84 @@ void SdlRenderer::keepLayer(const DrawList& list, const std::vector<const DrawIt
 
 // Everything that the area shows, from black up, or from the layer up.
 void SdlRenderer::drawWithin(const DrawList& list, const std::vector<const DrawItem*>& items, const SDL_Rect& area) {
-  if (layered_ > 0) {
-    canvas_->copyFromLayer(area);
-  } else {
-    target_->clear(area);
-  }
   const Transform toPixels = letterBox(list.size);
   const Box content{0, 0, list.size.width, list.size.height};
+  const DrawItem background{.box = content, .color = list.background};
+  std::vector<const DrawItem*> drawn;
+  if (layered_ > 0) {
+    canvas_->copyFromLayer(area);
+    std::ranges::copy_if(items, std::back_inserter(drawn), [this, &list](const DrawItem* item) {
+      return static_cast<std::size_t>(item - list.items.data()) >= layered_;
+    });
+  } else {
+    target_->clear(area);
+    if (list.background != kBlack) drawn.push_back(&background);
+    drawn.insert(drawn.end(), items.begin(), items.end());
+  }
+
   const Box within{static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.x + area.w),
                    static_cast<double>(area.y + area.h)};
-  const auto drawClipped = [&](const DrawItem& item) {
+  const bool isLeavingOut = canvas_ && leavesOutCovered_;
+  const std::vector<std::optional<Cover>> hidden =
+      isLeavingOut ? coversOver(drawn, toPixels) : std::vector<std::optional<Cover>>();
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const DrawItem& item = *drawn[i];
     const Box clip = intersection(content, item.clip.value_or(content));
-    if (hasArea(clip)) drawItem(item, toPixels, intersection(toPixels(clip), within));
-  };
-  if (layered_ > 0) {
-    for (const DrawItem* item : items) {
-      if (static_cast<std::size_t>(item - list.items.data()) >= layered_) drawClipped(*item);
-    }
-    return;
+    if (!hasArea(clip)) continue;
+    if (isLeavingOut) canvas_->hide(hidden[i]);
+    drawItem(item, toPixels, intersection(toPixels(clip), within));
   }
-  if (list.background != kBlack) drawClipped({.box = content, .color = list.background});
-  for (const DrawItem* item : items) drawClipped(*item);
+  if (isLeavingOut) canvas_->hide(std::nullopt);
+}
+
+// For each item, the nearest above it that is sure to cover some of it with opaque pixels, if any is.
+std::vector<std::optional<Cover>> SdlRenderer::coversOver(const std::vector<const DrawItem*>& items,
+                                                          const Transform& toPixels) {
+  constexpr std::size_t kNearest = 16;  // enough for a pile of cards, and few to look through
+  std::vector<std::optional<Cover>> under(items.size());
+  std::vector<std::pair<Box, Cover>> above;  // with the pixels around each, nearest last
+  for (std::size_t i = items.size(); i-- > 0;) {
+    const DrawItem& item = *items[i];
+    const Box seen = (toPixels * item.toScreen)(item.box);
+    const auto nearby = above | std::views::reverse | std::views::take(kNearest);
+    const auto nearest =
+        std::ranges::find_if(nearby, [&seen](const auto& cover) { return hasArea(intersection(cover.first, seen)); });
+    if (nearest != nearby.end()) under[i] = nearest->second;
+    if (std::optional<Cover> cover = coverOf(item, toPixels)) above.emplace_back(cover->toPixels(cover->box), *cover);
+  }
+  return under;
+}
+
+// The part of an item that it draws with opaque pixels, for certain, if it is a picture drawn as it is.
+std::optional<Cover> SdlRenderer::coverOf(const DrawItem& item, const Transform& toPixels) {
+  const auto* const sprite = std::get_if<std::shared_ptr<const Sprite>>(&item.content);
+  if (!sprite || item.clip) return std::nullopt;
+  const Patch plain = patchOf(item, toPixels);
+  const SDL_Color& color = plain.color;
+  if ((color.r & color.g & color.b & color.a) != 0xFF) return std::nullopt;
+  const Bitmap& bitmap = textures_.picture((*sprite)->picture);
+  if (!bitmap) return std::nullopt;
+  const Patch patch = withTexels(bitmap, (*sprite)->region, plain);
+  const auto [width, height] = bitmap.size;
+  const SDL_Rect opaque =
+      canvas_->opaquePart(bitmap, wholePixels((*sprite)->region.value_or(Box{0, 0, width, height})));
+  if (SDL_RectEmpty(&opaque)) return std::nullopt;
+
+  // Filtering reads a texel beyond its place either way, and two from the copy half as large.
+  constexpr double kReach = 2 + 1.0 / 64;
+  const auto toBox = [](double texel, double size, double from, double to, double boxFrom, double boxTo) {
+    return std::lerp(boxFrom, boxTo, (texel / size - from) / (to - from));
+  };
+  const Box& texels = patch.texels;
+  const Box& box = patch.box;
+  const double left = toBox(opaque.x + kReach, width, texels.left, texels.right, box.left, box.right);
+  const double right = toBox(opaque.x + opaque.w - kReach, width, texels.left, texels.right, box.left, box.right);
+  const double top = toBox(opaque.y + kReach, height, texels.top, texels.bottom, box.top, box.bottom);
+  const double bottom = toBox(opaque.y + opaque.h - kReach, height, texels.top, texels.bottom, box.top, box.bottom);
+  const Box covered =
+      intersection({std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}, box);
+  if (!hasArea(covered)) return std::nullopt;
+  return Cover{covered, patch.toPixels};
 }
 
 Transform SdlRenderer::letterBox(Size content) const {
@@ -200,17 +271,11 @@ void SdlRenderer::drawText(const std::shared_ptr<const TextBlock>& block, const 
   }
 }
 
-void SdlRenderer::drawBitmap(const Bitmap& bitmap, const std::optional<Box>& region, Patch patch) {
+void SdlRenderer::drawBitmap(const Bitmap& bitmap, const std::optional<Box>& region, const Patch& patch) {
   if (!bitmap) return;
-  const auto [width, height] = bitmap.size;
-  const Box source = region.value_or(Box{0, 0, width, height});
-  // Filtering must not reach the pixels around a frame, or tiles would show their seams.
-  const double inset = snapToPixels(patch, source) || !region ? 0 : 0.5;
-  patch.texels = {(source.left + inset) / width, (source.top + inset) / height, (source.right - inset) / width,
-                  (source.bottom - inset) / height};
-
-  const bool covers = bitmap.isOpaque && patch.color.a == SDL_ALPHA_OPAQUE && isUpright(patch.toPixels);
-  target_->draw(&bitmap, patch, covers);
+  const Patch textured = withTexels(bitmap, region, patch);
+  const bool covers = bitmap.isOpaque && patch.color.a == SDL_ALPHA_OPAQUE && isUpright(textured.toPixels);
+  target_->draw(&bitmap, textured, covers);
 }
 
 Patch SdlRenderer::patchOf(const DrawItem& item, const Transform& toPixels) const {

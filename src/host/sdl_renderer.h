@@ -28,6 +28,10 @@ class SdlRenderer : public Renderer {
   void present();
   Surface readPixels() { return target_->readPixels(); }
 
+  // On the processor, what an opaque item covers of those under it is not drawn, unless asked otherwise: for pixels
+  // to compare with.
+  void leaveOutCovered(bool isLeftOut) { leavesOutCovered_ = isLeftOut; }
+
   Size pixelSize() const { return target_->pixelSize(); }
 
   // From content units to the window's pixels.
@@ -38,13 +42,16 @@ class SdlRenderer : public Renderer {
   void keepLayer(const DrawList& list, const std::vector<const DrawItem*>& items, std::size_t same, int changedPixels);
   void drawItem(const DrawItem& item, const Transform& toPixels, const Box& clip);
   void drawText(const std::shared_ptr<const TextBlock>& block, const Patch& whole, const Box& clip);
-  void drawBitmap(const Bitmap& bitmap, const std::optional<Box>& region, Patch patch);
+  void drawBitmap(const Bitmap& bitmap, const std::optional<Box>& region, const Patch& patch);
+  std::vector<std::optional<Cover>> coversOver(const std::vector<const DrawItem*>& items, const Transform& toPixels);
+  std::optional<Cover> coverOf(const DrawItem& item, const Transform& toPixels);
   Patch patchOf(const DrawItem& item, const Transform& toPixels) const;
 
   TtfFonts& fonts_;
   Canvas* canvas_ = nullptr;  // the target, when it is the processor
   std::unique_ptr<Target> target_;
   Textures textures_;
+  bool leavesOutCovered_ = true;
   bool isWhole_ = false;  // what is to be presented: the whole frame, or the areas
   std::vector<SDL_Rect> areas_;
   // The canvas's layer holds the first so many items of the list, drawn while these of them were seen.

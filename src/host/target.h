@@ -1,6 +1,8 @@
 // Where a frame's patches are drawn: the GPU through SDL's renderer, or pixels that the processor keeps.
 #pragma once
 
+#include <array>
+#include <map>
 #include <span>
 
 #include "host/mesh.h"
@@ -15,6 +17,8 @@ struct Bitmap {
   mutable Surface halfPixels;  // the same at half the size, made when first drawn that small
   Size size;                   // in pixels
   bool isOpaque = false;
+  // On the processor: for each region asked about, as x, y, width and height, the part of it whose texels are opaque.
+  mutable std::map<std::array<int, 4>, SDL_Rect> opaqueParts;
 
   explicit operator bool() const { return texture || pixels; }
 };

@@ -1,4 +1,5 @@
-// Drawing only what changed leaves the same pixels as drawing every frame whole.
+// Drawing only what changed, and leaving out what opaque items cover, leaves the same pixels as drawing every frame
+// whole.
 #include <gtest/gtest.h>
 
 #include "core/scene_names.h"
@@ -12,9 +13,12 @@ namespace {
 
 constexpr Duration kFrameTime = 16ms;
 
-// Two windows on the processor, one given each frame whole, and one only what changed since the last.
+// Two windows on the processor: one given only what changed since the last frame, which leaves out what opaque items
+// cover, and one given each frame whole, which draws every item whole.
 class DrawingChanges : public testing::Test {
  protected:
+  DrawingChanges() { whole.leaveOutCovered(false); }
+
   void expectSameFrames(Duration time, std::string_view what) {
     for (Duration passed = 0ms; passed < time; passed += kFrameTime) {
       app.wait(kFrameTime);
