@@ -27,30 +27,69 @@ constexpr double kHalfPixel = 0.5;
   return evens | (odds << 8);
 }
 
-// Filters between two texels of an upper row, read as one 64-bit number, and the two under them: |across| of 256 from
-// the left ones to the right, and |down| from the upper to the lower.
-[[gnu::always_inline]] inline Pixel filter(std::uint64_t upper, std::uint64_t lower, unsigned across, unsigned down) {
+// Filtering goes down first, from a row of texels towards the next, and then across, from a texel towards the next, in
+// shares of 256. With SSE2 the channels of two texels are worked on at once, 16 bits each, which holds a channel times
+// 256; without it, two channels at once in 32 bits. Either way every channel comes out the same.
 #if defined(__SSE2__)
-  // The channels of both texels at once, 16 bits each, which holds a channel times 256.
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(upper)), zero);
-  const __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(lower)), zero);
-  const auto pair = [](unsigned first, unsigned second) {
-    const __m128i both = _mm_cvtsi32_si128(static_cast<int>(first | second << 16));
-    return _mm_unpacklo_epi16(both, both);  // first, first, second, second
-  };
-  const __m128i downShares = pair(kWhole - down, down);
-  const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_shuffle_epi32(downShares, 0x00)),
-                                                     _mm_mullo_epi16(bottom, _mm_shuffle_epi32(downShares, 0x55))),
-                                       8);
-  const __m128i weighed = _mm_mullo_epi16(mixed, _mm_shuffle_epi32(pair(kWhole - across, across), 0x50));
+[[gnu::always_inline]] inline __m128i channelsOf(std::uint64_t texels) {
+  return _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(texels)), _mm_setzero_si128());
+}
+
+// Two 16-bit numbers, each twice over: first, first, second, second.
+[[gnu::always_inline]] inline __m128i sharesOf(unsigned first, unsigned second) {
+  const __m128i both = _mm_cvtsi32_si128(static_cast<int>(first | second << 16));
+  return _mm_unpacklo_epi16(both, both);
+}
+
+[[gnu::always_inline]] inline __m128i mixDown(__m128i upper, __m128i lower, __m128i shares) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, _mm_shuffle_epi32(shares, 0x00)),
+                                      _mm_mullo_epi16(lower, _mm_shuffle_epi32(shares, 0x55))),
+                        8);
+}
+
+// From the first of two texels towards the second.
+[[gnu::always_inline]] inline Pixel mixAcross(__m128i pair, unsigned across) {
+  const __m128i weighed = _mm_mullo_epi16(pair, _mm_shuffle_epi32(sharesOf(kWhole - across, across), 0x50));
   const __m128i sum = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
   return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+}
+#endif
+
+// The first of two texels, read as one 64-bit number, towards the second.
+[[gnu::always_inline]] inline Pixel mixAcross(std::uint64_t pair, unsigned across) {
+#if defined(__SSE2__)
+  return mixAcross(channelsOf(pair), across);
+#else
+  return blend(static_cast<Pixel>(pair), static_cast<Pixel>(pair >> 32), across);
+#endif
+}
+
+// Between two texels of an upper row, read as one 64-bit number, and the two under them.
+[[gnu::always_inline]] inline Pixel filter(std::uint64_t upper, std::uint64_t lower, unsigned across, unsigned down) {
+#if defined(__SSE2__)
+  return mixAcross(mixDown(channelsOf(upper), channelsOf(lower), sharesOf(kWhole - down, down)), across);
 #else
   const auto left = [](std::uint64_t both) { return static_cast<Pixel>(both); };
   const auto right = [](std::uint64_t both) { return static_cast<Pixel>(both >> 32); };
   return blend(blend(left(upper), left(lower), down), blend(right(upper), right(lower), down), across);
 #endif
+}
+
+// A run of texels of one row filtered down towards those of the next.
+void mixRows(const Pixel* upper, const Pixel* lower, unsigned down, Pixel* into, int count) {
+  int done = 0;
+#if defined(__SSE2__)
+  const __m128i shares = sharesOf(kWhole - down, down);
+  const __m128i zero = _mm_setzero_si128();
+  for (; done + 4 <= count; done += 4) {
+    const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + done));
+    const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + done));
+    const __m128i first = mixDown(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), shares);
+    const __m128i second = mixDown(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), shares);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(into + done), _mm_packus_epi16(first, second));
+  }
+#endif
+  for (; done < count; ++done) into[done] = blend(upper[done], lower[done], down);
 }
 
 [[gnu::always_inline]] inline Pixel filter(Pixel upperLeft, Pixel upperRight, Pixel lowerLeft, Pixel lowerRight,
@@ -128,17 +167,6 @@ Surface makePixels(int width, int height) {
   if (!pixels) throwSdlError("cannot draw");
   SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
   return pixels;
-}
-
-// Copies an area between two surfaces of the same size and format. SDL's own copy writes past the caches, which would
-// then have to fetch again the pixels that are drawn on next.
-void copyArea(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area) {
-  SDL_Rect within{};
-  const SDL_Rect whole{0, 0, std::min(from.w, to.w), std::min(from.h, to.h)};
-  if (SDL_IntersectRect(&area, &whole, &within) != SDL_TRUE) return;
-  for (int y = within.y; y < within.y + within.h; ++y) {
-    std::memcpy(row(to, y) + within.x, row(from, y) + within.x, static_cast<std::size_t>(within.w) * sizeof(Pixel));
-  }
 }
 
 // Where a pixel samples a texture of this many texels, at a place given in texels from its first edge. Filtering
@@ -427,7 +455,18 @@ void Canvas::drawIntoLayer(bool isInto) {
   pixels_ = isInto ? layer_.get() : screen_;
 }
 
-void Canvas::copyFromLayer(const SDL_Rect& area) { copyArea(*layer_, *screen_, area); }
+void Canvas::copyFromLayer(const SDL_Rect& area) {
+  SDL_Rect within{};
+  const SDL_Rect whole{0, 0, screen_->w, screen_->h};
+  if (SDL_IntersectRect(&area, &whole, &within) != SDL_TRUE) return;
+  for (int y = within.y; y < within.y + within.h; ++y) {
+    Pixel* const into = row(*screen_, y);
+    const Pixel* const from = row(*layer_, y);
+    drawOutside(within.x, within.x + within.w, hiddenRun(y), [&](int first, int last) {
+      std::memcpy(into + first, from + first, static_cast<std::size_t>(last - first) * sizeof(Pixel));
+    });
+  }
+}
 
 Size Canvas::pixelSize() const { return {static_cast<double>(screen_->w), static_cast<double>(screen_->h)}; }
 
@@ -438,7 +477,16 @@ Bitmap Canvas::upload(Surface rgba, bool isOpaque) {
   return {.pixels = std::move(pixels), .size = size, .isOpaque = isOpaque};
 }
 
-void Canvas::clear(const SDL_Rect& area) { SDL_FillRect(pixels_, &area, 0); }
+void Canvas::clear(const SDL_Rect& area) {
+  SDL_Rect within{};
+  const SDL_Rect whole{0, 0, pixels_->w, pixels_->h};
+  if (SDL_IntersectRect(&area, &whole, &within) != SDL_TRUE) return;
+  for (int y = within.y; y < within.y + within.h; ++y) {
+    Pixel* const pixels = row(*pixels_, y);
+    drawOutside(within.x, within.x + within.w, hiddenRun(y),
+                [pixels](int first, int last) { std::fill(pixels + first, pixels + last, Pixel{0}); });
+  }
+}
 
 void Canvas::draw(const Bitmap* bitmap, const Patch& patch, bool covers) {
   const SDL_Surface* const source = bitmap ? bitmap->pixels.get() : nullptr;
@@ -549,21 +597,32 @@ void Canvas::drawUpright(const SDL_Surface* source, const Patch& patch, const SD
     rows_[static_cast<std::size_t>(y)] = stepAt<Step>(place, source->h);
   }
 
+  // Each row of texels is filtered down first, as far as the columns drawn read it, and then across for each pixel.
   const bool isPlain = tint.shares == Tint{}.shares;
+  const Step* const steps = columns_.data();
+  mixed_.resize(static_cast<std::size_t>(source->w));
   for (int y = 0; y < area.h; ++y) {
     const Step& down = rows_[static_cast<std::size_t>(y)];
     const Pixel* const top = row(*source, down.first);
-    const Pixel* const bottom = row(*source, down.second);
     Pixel* const pixels = row(*pixels_, area.y + y) + area.x;
-    const Step* const steps = columns_.data();
     const auto [hiddenFrom, hiddenTo] = hiddenRun(area.y + y);
     drawOutside(0, area.w, {hiddenFrom - area.x, hiddenTo - area.x}, [&](int first, int last) {
+      const Pixel* mixed = top;
+      if (down.share != 0) {
+        const int from = std::min(steps[first].first, steps[last - 1].first);
+        const int to = std::max(steps[first].second, steps[last - 1].second) + 1;
+        mixRows(top + from, row(*source, down.second) + from, down.share, mixed_.data() + from, to - from);
+        mixed = mixed_.data();
+      }
       for (int x = first; x < last; ++x) {
         const Step& across = steps[x];
-        Pixel texel = across.second == across.first + 1
-                          ? filter(top + across.first, bottom + across.first, across.share, down.share)
-                          : filter(top[across.first], top[across.second], bottom[across.first], bottom[across.second],
-                                   across.share, down.share);
+        std::uint64_t pair = 0;
+        if (across.second == across.first + 1) {
+          std::memcpy(&pair, mixed + across.first, sizeof pair);
+        } else {
+          pair = mixed[across.first] | (std::uint64_t{mixed[across.second]} << 32);
+        }
+        Pixel texel = mixAcross(pair, across.share);
         if (texel == 0) continue;
         if (!isPlain) texel = tint(texel, kWhole);
         pixels[x] = covers ? texel : over(texel, pixels[x]);

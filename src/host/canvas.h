@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -85,6 +86,7 @@ class Canvas final : public Target {
   std::optional<Hidden> hidden_;
   std::vector<Step> columns_;  // kept between patches for their memory
   std::vector<Step> rows_;
+  std::vector<std::uint32_t> mixed_;  // a row of texels, filtered down
 };
 
 }  // namespace qd

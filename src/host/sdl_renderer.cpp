@@ -10,6 +10,9 @@
 namespace qd {
 namespace {
 
+// How many of the covers above an item are looked through: enough for a pile of cards, and few.
+constexpr std::size_t kNearestCovers = 16;
+
 // The one asked for, or else the other.
 std::unique_ptr<Target> makeTarget(SDL_Window& window, Drawing drawing) {
   const auto make = [&window](Drawing way) -> std::unique_ptr<Target> {
@@ -153,12 +156,10 @@ void SdlRenderer::drawWithin(const DrawList& list, const std::vector<const DrawI
   const DrawItem background{.box = content, .color = list.background};
   std::vector<const DrawItem*> drawn;
   if (layered_ > 0) {
-    canvas_->copyFromLayer(area);
     std::ranges::copy_if(items, std::back_inserter(drawn), [this, &list](const DrawItem* item) {
       return static_cast<std::size_t>(item - list.items.data()) >= layered_;
     });
   } else {
-    target_->clear(area);
     if (list.background != kBlack) drawn.push_back(&background);
     drawn.insert(drawn.end(), items.begin(), items.end());
   }
@@ -167,32 +168,41 @@ void SdlRenderer::drawWithin(const DrawList& list, const std::vector<const DrawI
                    static_cast<double>(area.y + area.h)};
   const bool isLeavingOut = canvas_ && leavesOutCovered_;
   const std::vector<std::optional<Cover>> hidden =
-      isLeavingOut ? coversOver(drawn, toPixels) : std::vector<std::optional<Cover>>();
+      isLeavingOut ? coversOver(drawn, within, toPixels) : std::vector<std::optional<Cover>>(drawn.size() + 1);
+  if (isLeavingOut) canvas_->hide(hidden.front());
+  if (layered_ > 0) {
+    canvas_->copyFromLayer(area);
+  } else {
+    target_->clear(area);
+  }
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     const DrawItem& item = *drawn[i];
     const Box clip = intersection(content, item.clip.value_or(content));
     if (!hasArea(clip)) continue;
-    if (isLeavingOut) canvas_->hide(hidden[i]);
+    if (isLeavingOut) canvas_->hide(hidden[i + 1]);
     drawItem(item, toPixels, intersection(toPixels(clip), within));
   }
   if (isLeavingOut) canvas_->hide(std::nullopt);
 }
 
-// For each item, the nearest above it that is sure to cover some of it with opaque pixels, if any is.
-std::vector<std::optional<Cover>> SdlRenderer::coversOver(const std::vector<const DrawItem*>& items,
+// For what lies under all the items in the area, and then for each item, the nearest item above that is sure to cover
+// some of it with opaque pixels, if any is.
+std::vector<std::optional<Cover>> SdlRenderer::coversOver(const std::vector<const DrawItem*>& items, const Box& area,
                                                           const Transform& toPixels) {
-  constexpr std::size_t kNearest = 16;  // enough for a pile of cards, and few to look through
-  std::vector<std::optional<Cover>> under(items.size());
+  std::vector<std::optional<Cover>> under(items.size() + 1);
   std::vector<std::pair<Box, Cover>> above;  // with the pixels around each, nearest last
-  for (std::size_t i = items.size(); i-- > 0;) {
-    const DrawItem& item = *items[i];
-    const Box seen = (toPixels * item.toScreen)(item.box);
-    const auto nearby = above | std::views::reverse | std::views::take(kNearest);
+  const auto nearestOver = [&above](const Box& seen) -> std::optional<Cover> {
+    const auto nearby = above | std::views::reverse | std::views::take(kNearestCovers);
     const auto nearest =
         std::ranges::find_if(nearby, [&seen](const auto& cover) { return hasArea(intersection(cover.first, seen)); });
-    if (nearest != nearby.end()) under[i] = nearest->second;
+    return nearest == nearby.end() ? std::nullopt : std::optional(nearest->second);
+  };
+  for (std::size_t i = items.size(); i-- > 0;) {
+    const DrawItem& item = *items[i];
+    under[i + 1] = nearestOver((toPixels * item.toScreen)(item.box));
     if (std::optional<Cover> cover = coverOf(item, toPixels)) above.emplace_back(cover->toPixels(cover->box), *cover);
   }
+  under.front() = nearestOver(area);
   return under;
 }
 

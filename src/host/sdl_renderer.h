@@ -43,7 +43,8 @@ class SdlRenderer : public Renderer {
   void drawItem(const DrawItem& item, const Transform& toPixels, const Box& clip);
   void drawText(const std::shared_ptr<const TextBlock>& block, const Patch& whole, const Box& clip);
   void drawBitmap(const Bitmap& bitmap, const std::optional<Box>& region, const Patch& patch);
-  std::vector<std::optional<Cover>> coversOver(const std::vector<const DrawItem*>& items, const Transform& toPixels);
+  std::vector<std::optional<Cover>> coversOver(const std::vector<const DrawItem*>& items, const Box& area,
+                                               const Transform& toPixels);
   std::optional<Cover> coverOf(const DrawItem& item, const Transform& toPixels);
   Patch patchOf(const DrawItem& item, const Transform& toPixels) const;
 
