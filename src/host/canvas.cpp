@@ -455,17 +455,21 @@ void Canvas::drawIntoLayer(bool isInto) {
   pixels_ = isInto ? layer_.get() : screen_;
 }
 
-void Canvas::copyFromLayer(const SDL_Rect& area) {
+template <typename Fill>
+void Canvas::fillOutsideHidden(const SDL_Rect& area, const Fill& fill) const {
   SDL_Rect within{};
-  const SDL_Rect whole{0, 0, screen_->w, screen_->h};
+  const SDL_Rect whole{0, 0, pixels_->w, pixels_->h};
   if (SDL_IntersectRect(&area, &whole, &within) != SDL_TRUE) return;
   for (int y = within.y; y < within.y + within.h; ++y) {
-    Pixel* const into = row(*screen_, y);
-    const Pixel* const from = row(*layer_, y);
-    drawOutside(within.x, within.x + within.w, hiddenRun(y), [&](int first, int last) {
-      std::memcpy(into + first, from + first, static_cast<std::size_t>(last - first) * sizeof(Pixel));
-    });
+    drawOutside(within.x, within.x + within.w, hiddenRun(y), [&](int first, int last) { fill(y, first, last); });
   }
+}
+
+void Canvas::copyFromLayer(const SDL_Rect& area) {
+  fillOutsideHidden(area, [this](int y, int first, int last) {
+    std::memcpy(row(*screen_, y) + first, row(*layer_, y) + first,
+                static_cast<std::size_t>(last - first) * sizeof(Pixel));
+  });
 }
 
 Size Canvas::pixelSize() const { return {static_cast<double>(screen_->w), static_cast<double>(screen_->h)}; }
@@ -478,14 +482,10 @@ Bitmap Canvas::upload(Surface rgba, bool isOpaque) {
 }
 
 void Canvas::clear(const SDL_Rect& area) {
-  SDL_Rect within{};
-  const SDL_Rect whole{0, 0, pixels_->w, pixels_->h};
-  if (SDL_IntersectRect(&area, &whole, &within) != SDL_TRUE) return;
-  for (int y = within.y; y < within.y + within.h; ++y) {
+  fillOutsideHidden(area, [this](int y, int first, int last) {
     Pixel* const pixels = row(*pixels_, y);
-    drawOutside(within.x, within.x + within.w, hiddenRun(y),
-                [pixels](int first, int last) { std::fill(pixels + first, pixels + last, Pixel{0}); });
-  }
+    std::fill(pixels + first, pixels + last, Pixel{0});
+  });
 }
 
 void Canvas::draw(const Bitmap* bitmap, const Patch& patch, bool covers) {

@@ -64,6 +64,9 @@ class Canvas final : public Target {
   void drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area);
   // The columns of a row that are left out, as first and last + 1.
   std::pair<int, int> hiddenRun(int y) const;
+  // Calls |fill| with each row of the area, as far as it lies on the pixels, and each of its runs that is not left out.
+  template <typename Fill>
+  void fillOutsideHidden(const SDL_Rect& area, const Fill& fill) const;
 
   SDL_Window& window_;
   // Which surface the window had: its address, that of its pixels, and its size.
