@@ -1,6 +1,6 @@
-// Draws on the processor, into pixels that are kept from frame to frame so that a frame need only draw what changed,
-// and shows them through the window's own surface, which needs no OpenGL. Every pixel is worked out from its centre
-// alone, so a patch leaves the same pixels however it is clipped.
+// Draws on the processor, straight into the window's own surface, which needs no OpenGL and keeps its pixels from frame
+// to frame, so that a frame need only draw what changed. Every pixel is worked out from its centre alone, so a patch
+// leaves the same pixels however it is clipped.
 #pragma once
 
 #include <array>
@@ -26,7 +26,8 @@ class Canvas final : public Target {
   // Throws std::runtime_error when the window has no surface of its own.
   explicit Canvas(SDL_Window& window);
 
-  // Makes the pixels as large as the window. Tells whether they hold no frame yet, or lost it.
+  // Takes the window's surface again if it changed, as it does with the window's size. Tells whether the pixels hold
+  // no frame yet, or lost it.
   bool fitWindow();
 
   Size pixelSize() const override;
