@@ -1,5 +1,6 @@
 #include "host/canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -152,6 +153,65 @@ struct Tint {
   return source + (evens | (odds << 8));
 }
 
+// One premultiplied colour laid over a run of pixels; with SSE2 four at once, channel for channel as above.
+void overRun(Pixel colour, Pixel* pixels, int count) {
+  const unsigned alpha = colour >> 24;
+  if (colour == 0) return;
+  if (alpha == 0xFF) {
+    std::fill(pixels, pixels + count, colour);
+    return;
+  }
+  int done = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(0xFF - alpha));
+  const __m128i half = _mm_set1_epi16(0x80);
+  const __m128i source = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
+  const auto blendHalf = [&](__m128i target) {
+    const __m128i rounded = _mm_add_epi16(_mm_mullo_epi16(target, keep), half);
+    return _mm_add_epi16(source, _mm_srli_epi16(_mm_add_epi16(rounded, _mm_srli_epi16(rounded, 8)), 8));
+  };
+  for (; done + 4 <= count; done += 4) {
+    auto* const place = reinterpret_cast<__m128i*>(pixels + done);
+    const __m128i target = _mm_loadu_si128(place);
+    _mm_storeu_si128(place, _mm_packus_epi16(blendHalf(_mm_unpacklo_epi8(target, zero)),
+                                             blendHalf(_mm_unpackhi_epi8(target, zero))));
+  }
+#endif
+  for (; done < count; ++done) pixels[done] = over(colour, pixels[done]);
+}
+
+// A run of premultiplied pixels laid over another; with SSE2 four at once, channel for channel as above.
+void overRow(const Pixel* source, Pixel* pixels, int count) {
+  int done = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(0xFF);
+  const __m128i half = _mm_set1_epi16(0x80);
+  const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000));
+  const auto blendHalf = [&](__m128i above, __m128i under) {
+    const __m128i keep = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(above, 0xFF), 0xFF));
+    const __m128i rounded = _mm_add_epi16(_mm_mullo_epi16(under, keep), half);
+    return _mm_add_epi16(above, _mm_srli_epi16(_mm_add_epi16(rounded, _mm_srli_epi16(rounded, 8)), 8));
+  };
+  for (; done + 4 <= count; done += 4) {
+    const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + done));
+    auto* const place = reinterpret_cast<__m128i*>(pixels + done);
+    const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(above, alphas), alphas));
+    if (opaque == 0xFFFF) {
+      _mm_storeu_si128(place, above);
+      continue;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(above, zero)) == 0xFFFF) continue;
+    const __m128i under = _mm_loadu_si128(place);
+    _mm_storeu_si128(place,
+                     _mm_packus_epi16(blendHalf(_mm_unpacklo_epi8(above, zero), _mm_unpacklo_epi8(under, zero)),
+                                      blendHalf(_mm_unpackhi_epi8(above, zero), _mm_unpackhi_epi8(under, zero))));
+  }
+#endif
+  for (; done < count; ++done) pixels[done] = over(source[done], pixels[done]);
+}
+
 Pixel* row(SDL_Surface& surface, int y) {
   return reinterpret_cast<Pixel*>(static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch);
 }
@@ -280,22 +340,23 @@ std::pair<int, int> columnsWhere(std::int64_t start, std::int64_t step, std::int
 struct White {
   Pixel operator()(int /*x*/) const { return 0xFFFFFFFF; }
 
-  template <typename Put>
-  void each(int first, int last, const Put& put) const {
-    for (int x = first; x < last; ++x) put(x, Pixel{0xFFFFFFFF});
+  template <typename Put, typename PutRun>
+  void each(int first, int last, const Put& /*put*/, const PutRun& putRun) const {
+    putRun(first, last, Pixel{0xFFFFFFFF});
   }
 };
 
 // Reads a texture between its four nearest texels.
 class Sampler {
  public:
-  Sampler(const SDL_Surface& source, const TexelAxis& across, const TexelAxis& down)
+  Sampler(const SDL_Surface& source, const TexelAxis& across, const TexelAxis& down, const Bitmap::FlatPart& flat)
       : pixels_(static_cast<const Uint8*>(source.pixels)),
         pitch_(source.pitch),
         lastX_(source.w - 1),
         lastY_(source.h - 1),
         across_(across),
-        down_(down) {}
+        down_(down),
+        flat_(flat) {}
 
   // The texels along a row of pixels, each found from the row's first pixel in whole steps, so that it is the same
   // wherever drawing starts.
@@ -315,30 +376,51 @@ class Sampler {
                          std::min(std::max(down_ + x * downStep_, down.low), down.high));
     }
 
-    // Calls |put| with each column from first to last + 1 and its texel. Where all four texels lie within the
-    // texture and the patch's part of it, as they do away from the edges, no place needs clamping.
-    template <typename Put>
-    [[gnu::always_inline]] inline void each(int first, int last, const Put& put) const {
+    // Calls |put| with each column from first to last + 1 and its texel, or |putRun| with a run of columns that
+    // share one. Where all four texels lie within the texture and the patch's part of it, as they do away from the
+    // edges, no place needs clamping; where they lie within its flat part, they make its texel.
+    template <typename Put, typename PutRun>
+    [[gnu::always_inline]] inline void each(int first, int last, const Put& put, const PutRun& putRun) const {
       const Sampler& sampler = sampler_;
-      const auto within = [&](std::int64_t start, std::int64_t step, const TexelAxis& axis, int lastTexel) {
-        return columnsWhere(start, step, std::max<std::int64_t>(axis.low, 0),
-                            std::min(axis.high, (std::int64_t{lastTexel} << kFractionBits) - 1), first, last);
+      const auto where = [](std::pair<int, int> across, std::pair<int, int> down) {
+        const int from = std::max(across.first, down.first);
+        return std::pair{from, std::max(from, std::min(across.second, down.second))};
       };
-      const auto across = within(across_, acrossStep_, sampler.across_, sampler.lastX_);
-      const auto down = within(down_, downStep_, sampler.down_, sampler.lastY_);
-      const int freeFrom = std::max(across.first, down.first);
-      const int freeTo = std::max(freeFrom, std::min(across.second, down.second));
+      const auto within = [&](std::int64_t low, std::int64_t high, std::int64_t lowDown, std::int64_t highDown) {
+        return where(columnsWhere(across_, acrossStep_, low, high, first, last),
+                     columnsWhere(down_, downStep_, lowDown, highDown, first, last));
+      };
+      const TexelAxis& acrossAxis = sampler.across_;
+      const TexelAxis& downAxis = sampler.down_;
+      const auto [freeFrom, freeTo] =
+          within(std::max<std::int64_t>(acrossAxis.low, 0),
+                 std::min(acrossAxis.high, (std::int64_t{sampler.lastX_} << kFractionBits) - 1),
+                 std::max<std::int64_t>(downAxis.low, 0),
+                 std::min(downAxis.high, (std::int64_t{sampler.lastY_} << kFractionBits) - 1));
+      const SDL_Rect& flat = sampler.flat_.part;
+      const auto [flatFrom, flatTo] =
+          SDL_RectEmpty(&flat)
+              ? std::pair{freeTo, freeTo}
+              : where({freeFrom, freeTo}, within(std::int64_t{flat.x} << kFractionBits,
+                                                 (std::int64_t{flat.x + flat.w - 1} << kFractionBits) - 1,
+                                                 std::int64_t{flat.y} << kFractionBits,
+                                                 (std::int64_t{flat.y + flat.h - 1} << kFractionBits) - 1));
+      const auto filterFree = [&](int from, int to) {
+        std::int64_t u = across_ + from * acrossStep_;
+        std::int64_t v = down_ + from * downStep_;
+        for (int x = from; x < to; ++x, u += acrossStep_, v += downStep_) {
+          const auto* const upper =
+              reinterpret_cast<const Pixel*>(sampler.pixels_ + (v >> kFractionBits) * sampler.pitch_) +
+              (u >> kFractionBits);
+          const auto* const lower =
+              reinterpret_cast<const Pixel*>(reinterpret_cast<const Uint8*>(upper) + sampler.pitch_);
+          put(x, filter(upper, lower, shareOf(u), shareOf(v)));
+        }
+      };
       for (int x = first; x < freeFrom; ++x) put(x, (*this)(x));
-      std::int64_t u = across_ + freeFrom * acrossStep_;
-      std::int64_t v = down_ + freeFrom * downStep_;
-      for (int x = freeFrom; x < freeTo; ++x, u += acrossStep_, v += downStep_) {
-        const auto* const upper =
-            reinterpret_cast<const Pixel*>(sampler.pixels_ + (v >> kFractionBits) * sampler.pitch_) +
-            (u >> kFractionBits);
-        const auto* const lower =
-            reinterpret_cast<const Pixel*>(reinterpret_cast<const Uint8*>(upper) + sampler.pitch_);
-        put(x, filter(upper, lower, shareOf(u), shareOf(v)));
-      }
+      filterFree(freeFrom, flatFrom);
+      if (flatFrom < flatTo) putRun(flatFrom, flatTo, sampler.flat_.texel);
+      filterFree(flatTo, freeTo);
       for (int x = freeTo; x < last; ++x) put(x, (*this)(x));
     }
 
@@ -371,6 +453,7 @@ class Sampler {
   int lastY_;
   TexelAxis across_;
   TexelAxis down_;
+  Bitmap::FlatPart flat_;
 };
 
 // A box as the pixels see it: the distances of a pixel's centre from its middle, in pixels along each of its sides.
@@ -417,6 +500,54 @@ template <typename Draw>
   const int gapTo = std::clamp(leftOut.second, gapFrom, to);
   if (from < gapFrom) draw(from, gapFrom);
   if (gapTo < to) draw(gapTo, to);
+}
+
+// The region less the same margin on every side, the widest whose texels all pass; empty if there is none. Inwards
+// ring by ring, until one passes whole; then all within it must.
+template <typename Passes>
+SDL_Rect partWhere(const SDL_Surface& source, const SDL_Rect& region, const Passes& passes) {
+  const SDL_Rect whole{0, 0, source.w, source.h};
+  SDL_Rect part{};
+  SDL_IntersectRect(&region, &whole, &part);
+  const auto isRowPassing = [&](int y, int from, int to) {
+    return std::all_of(row(source, y) + from, row(source, y) + to, passes);
+  };
+  const auto isRingPassing = [&] {
+    const int right = part.x + part.w - 1;
+    for (int y = part.y + 1; y < part.y + part.h - 1; ++y) {
+      if (!passes(row(source, y)[part.x]) || !passes(row(source, y)[right])) return false;
+    }
+    return isRowPassing(part.y, part.x, part.x + part.w) && isRowPassing(part.y + part.h - 1, part.x, part.x + part.w);
+  };
+  while (part.w > 2 && part.h > 2 && !isRingPassing()) part = {part.x + 1, part.y + 1, part.w - 2, part.h - 2};
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    if (!isRowPassing(y, part.x, part.x + part.w)) return {};
+  }
+  return part.w <= 2 || part.h <= 2 ? SDL_Rect{} : part;
+}
+
+// The texels of the patch's part of the texture that all match, and the texel they match, remembered with the bitmap.
+Bitmap::FlatPart flatPart(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) {
+  const bool isHalf = &source != bitmap.pixels.get();
+  const auto first = [](double a, double b, int size) {
+    return std::clamp(static_cast<int>(std::floor(std::min(a, b) * size)), 0, size);
+  };
+  const auto last = [](double a, double b, int size) {
+    return std::clamp(static_cast<int>(std::ceil(std::max(a, b) * size)), 0, size);
+  };
+  const int left = first(texels.left, texels.right, source.w);
+  const int top = first(texels.top, texels.bottom, source.h);
+  const SDL_Rect region{left, top, last(texels.left, texels.right, source.w) - left,
+                        last(texels.top, texels.bottom, source.h) - top};
+  const std::array key{region.x, region.y, region.w, region.h, isHalf ? 1 : 0};
+  if (const auto known = bitmap.flatParts.find(key); known != bitmap.flatParts.end()) return known->second;
+  Bitmap::FlatPart flat;
+  if (region.w > 0 && region.h > 0) {
+    flat.texel = row(source, region.y + region.h / 2)[region.x + region.w / 2];
+    flat.part = partWhere(source, region, [&flat](Pixel texel) { return texel == flat.texel; });
+  }
+  bitmap.flatParts.emplace(key, flat);
+  return flat;
 }
 
 }  // namespace
@@ -499,7 +630,7 @@ void Canvas::draw(const Bitmap* bitmap, const Patch& patch, bool covers) {
   if (isSoft) {
     drawSoft(bitmap, patch, area);
   } else {
-    drawUpright(source, patch, area, covers);
+    drawUpright(bitmap, patch, area, covers);
   }
 }
 
@@ -531,47 +662,25 @@ SDL_Rect Canvas::opaquePart(const Bitmap& bitmap, const SDL_Rect& region) const 
   if (!source) return {};
   const std::array key{region.x, region.y, region.w, region.h};
   if (const auto known = bitmap.opaqueParts.find(key); known != bitmap.opaqueParts.end()) return known->second;
-  const SDL_Rect whole{0, 0, source->w, source->h};
-  SDL_Rect within{};
-  SDL_IntersectRect(&region, &whole, &within);
-  const auto isOpaque = [source](int x, int y) { return row(*source, y)[x] >> 24 == 0xFF; };
-  const auto isRowOpaque = [&](int y, int from, int to) {
-    for (int x = from; x < to; ++x) {
-      if (!isOpaque(x, y)) return false;
-    }
-    return true;
-  };
-  // Inwards ring by ring, until one is wholly opaque; then all within it must be.
-  SDL_Rect part = within;
-  const auto isRingOpaque = [&] {
-    const int right = part.x + part.w - 1;
-    for (int y = part.y + 1; y < part.y + part.h - 1; ++y) {
-      if (!isOpaque(part.x, y) || !isOpaque(right, y)) return false;
-    }
-    return isRowOpaque(part.y, part.x, part.x + part.w) && isRowOpaque(part.y + part.h - 1, part.x, part.x + part.w);
-  };
-  while (part.w > 2 && part.h > 2 && !isRingOpaque()) part = {part.x + 1, part.y + 1, part.w - 2, part.h - 2};
-  for (int y = part.y; y < part.y + part.h; ++y) {
-    if (!isRowOpaque(y, part.x, part.x + part.w)) {
-      part = {};
-      break;
-    }
-  }
-  if (part.w <= 2 || part.h <= 2) part = {};
+  const SDL_Rect part = partWhere(*source, region, [](Pixel texel) { return texel >> 24 == 0xFF; });
   bitmap.opaqueParts.emplace(key, part);
   return part;
 }
 
+Bitmap::FlatPart Canvas::flatPartOf(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) const {
+  return fillsFlatParts_ ? flatPart(bitmap, source, texels) : Bitmap::FlatPart{};
+}
+
 // Hard edges, and a texel place that depends on the column or the row alone.
-void Canvas::drawUpright(const SDL_Surface* source, const Patch& patch, const SDL_Rect& area, bool covers) {
+void Canvas::drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, bool covers) {
   const Tint tint = Tint::of(patch.color);
+  const SDL_Surface* const source = bitmap ? bitmap->pixels.get() : nullptr;
   if (!source) {
     const Pixel colour = tint(0xFFFFFFFF, kWhole);
     for (int y = area.y; y < area.y + area.h; ++y) {
       Pixel* const pixels = row(*pixels_, y);
-      drawOutside(area.x, area.x + area.w, hiddenRun(y), [&](int first, int last) {
-        for (int x = first; x < last; ++x) pixels[x] = over(colour, pixels[x]);
-      });
+      drawOutside(area.x, area.x + area.w, hiddenRun(y),
+                  [&](int first, int last) { overRun(colour, pixels + first, last - first); });
     }
     return;
   }
@@ -597,16 +706,29 @@ void Canvas::drawUpright(const SDL_Surface* source, const Patch& patch, const SD
     rows_[static_cast<std::size_t>(y)] = stepAt<Step>(place, source->h);
   }
 
+  // The columns, and then the rows, that read only the texels of the flat part.
+  const Bitmap::FlatPart flat = flatPartOf(*bitmap, *source, texels);
+  const auto isFlat = [](const Step& step, int from, int size) {
+    return step.first >= from && step.second >= from && step.first < from + size && step.second < from + size;
+  };
+  const Step* const steps = columns_.data();
+  const Step* const firstFlat =
+      std::find_if(steps, steps + area.w, [&](const Step& step) { return isFlat(step, flat.part.x, flat.part.w); });
+  const Step* const afterFlat = std::find_if_not(
+      firstFlat, steps + area.w, [&](const Step& step) { return isFlat(step, flat.part.x, flat.part.w); });
+  const auto flatColumns = std::pair{static_cast<int>(firstFlat - steps), static_cast<int>(afterFlat - steps)};
+
   // Each row of texels is filtered down first, as far as the columns drawn read it, and then across for each pixel.
   const bool isPlain = tint.shares == Tint{}.shares;
-  const Step* const steps = columns_.data();
+  const Pixel flatColour = isPlain ? flat.texel : tint(flat.texel, kWhole);
   mixed_.resize(static_cast<std::size_t>(source->w));
+  texels_.resize(static_cast<std::size_t>(area.w));
   for (int y = 0; y < area.h; ++y) {
     const Step& down = rows_[static_cast<std::size_t>(y)];
     const Pixel* const top = row(*source, down.first);
     Pixel* const pixels = row(*pixels_, area.y + y) + area.x;
-    const auto [hiddenFrom, hiddenTo] = hiddenRun(area.y + y);
-    drawOutside(0, area.w, {hiddenFrom - area.x, hiddenTo - area.x}, [&](int first, int last) {
+    const auto filtered = [&](int first, int last) {
+      if (first >= last) return;
       const Pixel* mixed = top;
       if (down.share != 0) {
         const int from = std::min(steps[first].first, steps[last - 1].first);
@@ -614,6 +736,7 @@ void Canvas::drawUpright(const SDL_Surface* source, const Patch& patch, const SD
         mixRows(top + from, row(*source, down.second) + from, down.share, mixed_.data() + from, to - from);
         mixed = mixed_.data();
       }
+      Pixel* const texels = texels_.data();
       for (int x = first; x < last; ++x) {
         const Step& across = steps[x];
         std::uint64_t pair = 0;
@@ -622,11 +745,29 @@ void Canvas::drawUpright(const SDL_Surface* source, const Patch& patch, const SD
         } else {
           pair = mixed[across.first] | (std::uint64_t{mixed[across.second]} << 32);
         }
-        Pixel texel = mixAcross(pair, across.share);
-        if (texel == 0) continue;
-        if (!isPlain) texel = tint(texel, kWhole);
-        pixels[x] = covers ? texel : over(texel, pixels[x]);
+        const Pixel texel = mixAcross(pair, across.share);
+        texels[x] = isPlain ? texel : tint(texel, kWhole);
       }
+      if (!covers) {
+        overRow(texels + first, pixels + first, last - first);
+        return;
+      }
+      for (int x = first; x < last; ++x) {
+        if (texels[x] != 0) pixels[x] = texels[x];
+      }
+    };
+    const bool isRowFlat = isFlat(down, flat.part.y, flat.part.h);
+    const auto [hiddenFrom, hiddenTo] = hiddenRun(area.y + y);
+    drawOutside(0, area.w, {hiddenFrom - area.x, hiddenTo - area.x}, [&](int first, int last) {
+      const int flatFrom = isRowFlat ? std::clamp(flatColumns.first, first, last) : last;
+      const int flatTo = isRowFlat ? std::clamp(flatColumns.second, flatFrom, last) : last;
+      filtered(first, flatFrom);
+      if (covers && flatColour != 0) {
+        std::fill(pixels + flatFrom, pixels + flatTo, flatColour);
+      } else {
+        overRun(flatColour, pixels + flatFrom, flatTo - flatFrom);
+      }
+      filtered(flatTo, last);
     });
   }
 }
@@ -653,6 +794,7 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
     return static_cast<int>(std::clamp<double>(column, area.x, area.x + area.w));
   };
 
+  texels_.resize(static_cast<std::size_t>(area.w));
   // Either a texel or white, for each pixel of a row.
   const auto drawRows = [&](const auto& texelsOfRow) {
     for (int y = area.y; y < area.y + area.h; ++y) {
@@ -688,11 +830,16 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
       const std::pair<int, int> hidden = hiddenRun(y);
       drawOutside(from, wholeFrom, hidden, edge);
       drawOutside(wholeFrom, wholeTo, hidden, [&](int first, int last) {
-        if (isPlain) {
-          texelAt.each(first, last, [pixels](int x, Pixel texel) { pixels[x] = over(texel, pixels[x]); });
-        } else {
-          texelAt.each(first, last, [&](int x, Pixel texel) { pixels[x] = over(tint(texel, kWhole), pixels[x]); });
+        Pixel* const texels = texels_.data();
+        texelAt.each(
+            first, last, [texels, first](int x, Pixel texel) { texels[x - first] = texel; },
+            [texels, first](int runFrom, int runTo, Pixel texel) {
+              std::fill(texels + (runFrom - first), texels + (runTo - first), texel);
+            });
+        if (!isPlain) {
+          for (int x = 0; x < last - first; ++x) texels[x] = tint(texels[x], kWhole);
         }
+        overRow(texels, pixels + first, last - first);
       });
       drawOutside(wholeTo, to, hidden, edge);
     }
@@ -713,7 +860,8 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
     source = bitmap->halfPixels.get();
   }
   const Sampler sampler(*source, TexelAxis::of(along, halfWidth, texels.left, texels.right, size.width),
-                        TexelAxis::of(athwart, halfHeight, texels.top, texels.bottom, size.height));
+                        TexelAxis::of(athwart, halfHeight, texels.top, texels.bottom, size.height),
+                        flatPartOf(*bitmap, *source, texels));
   drawRows([&sampler](double y) { return Sampler::Row(sampler, y); });
 }
 

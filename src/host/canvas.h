@@ -52,6 +52,9 @@ class Canvas final : public Target {
   // Leaves out, from the patches drawn until the next call, the pixels whose centres lie more than half a pixel inside
   // the box, for a patch drawn later covers them with opaque ones.
   void hide(const std::optional<Cover>& cover);
+  // Where the texels that a pixel is filtered from are all one, as they are in the middle of many pictures, that
+  // texel is laid on it straight, unless asked otherwise; it makes the same pixel.
+  void fillFlatParts(bool isFilled) { fillsFlatParts_ = isFilled; }
 
  private:
   // A texel's place and its share of the next one, for each column or row of pixels.
@@ -61,8 +64,9 @@ class Canvas final : public Target {
     unsigned share = 0;  // of 256
   };
 
-  void drawUpright(const SDL_Surface* source, const Patch& patch, const SDL_Rect& area, bool covers);
+  void drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, bool covers);
   void drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area);
+  Bitmap::FlatPart flatPartOf(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) const;
   // The columns of a row that are left out, as first and last + 1.
   std::pair<int, int> hiddenRun(int y) const;
   // Calls |fill| with each row of the area, as far as it lies on the pixels, and each of its runs that is not left out.
@@ -88,9 +92,11 @@ class Canvas final : public Target {
     double halfHeight = 0;
   };
   std::optional<Hidden> hidden_;
+  bool fillsFlatParts_ = true;
   std::vector<Step> columns_;  // kept between patches for their memory
   std::vector<Step> rows_;
-  std::vector<std::uint32_t> mixed_;  // a row of texels, filtered down
+  std::vector<std::uint32_t> mixed_;   // a row of texels, filtered down
+  std::vector<std::uint32_t> texels_;  // the texels of a run of pixels, filtered, before they are laid on them
 };
 
 }  // namespace qd

@@ -81,6 +81,11 @@ SdlRenderer::SdlRenderer(SDL_Window& window, TtfFonts& fonts, Drawing drawing)
   canvas_ = dynamic_cast<Canvas*>(target_.get());
 }
 
+void SdlRenderer::takeShortcuts(bool isTaken) {
+  takesShortcuts_ = isTaken;
+  if (canvas_) canvas_->fillFlatParts(isTaken);
+}
+
 void SdlRenderer::draw(const DrawList& list) {
   if (canvas_) canvas_->fitWindow();
   const Size size = pixelSize();
@@ -166,7 +171,7 @@ void SdlRenderer::drawWithin(const DrawList& list, const std::vector<const DrawI
 
   const Box within{static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.x + area.w),
                    static_cast<double>(area.y + area.h)};
-  const bool isLeavingOut = canvas_ && leavesOutCovered_;
+  const bool isLeavingOut = canvas_ && takesShortcuts_;
   const std::vector<std::optional<Cover>> hidden =
       isLeavingOut ? coversOver(drawn, within, toPixels) : std::vector<std::optional<Cover>>(drawn.size() + 1);
   if (isLeavingOut) canvas_->hide(hidden.front());

@@ -28,9 +28,9 @@ class SdlRenderer : public Renderer {
   void present();
   Surface readPixels() { return target_->readPixels(); }
 
-  // On the processor, what an opaque item covers of those under it is not drawn, unless asked otherwise: for pixels
-  // to compare with.
-  void leaveOutCovered(bool isLeftOut) { leavesOutCovered_ = isLeftOut; }
+  // On the processor, what an opaque item covers of those under it is not drawn, and where a picture's texels are all
+  // one, it is not filtered, unless asked otherwise: for pixels to compare with.
+  void takeShortcuts(bool isTaken);
 
   Size pixelSize() const { return target_->pixelSize(); }
 
@@ -52,7 +52,7 @@ class SdlRenderer : public Renderer {
   Canvas* canvas_ = nullptr;  // the target, when it is the processor
   std::unique_ptr<Target> target_;
   Textures textures_;
-  bool leavesOutCovered_ = true;
+  bool takesShortcuts_ = true;
   bool isWhole_ = false;  // what is to be presented: the whole frame, or the areas
   std::vector<SDL_Rect> areas_;
   // The canvas's layer holds the first so many items of the list, drawn while these of them were seen.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <span>
 
@@ -19,6 +20,13 @@ struct Bitmap {
   bool isOpaque = false;
   // On the processor: for each region asked about, as x, y, width and height, the part of it whose texels are opaque.
   mutable std::map<std::array<int, 4>, SDL_Rect> opaqueParts;
+  // The same for the part whose texels are all one, with that texel; a fifth number tells whether of the copy half as
+  // large.
+  struct FlatPart {
+    SDL_Rect part{};
+    std::uint32_t texel = 0;
+  };
+  mutable std::map<std::array<int, 5>, FlatPart> flatParts;
 
   explicit operator bool() const { return texture || pixels; }
 };

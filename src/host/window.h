@@ -34,7 +34,7 @@ class Window {
   // What was drawn last, as RGB24.
   Surface readPixels() { return renderer_.readPixels(); }
 
-  void leaveOutCovered(bool isLeftOut) { renderer_.leaveOutCovered(isLeftOut); }
+  void takeShortcuts(bool isTaken) { renderer_.takeShortcuts(isTaken); }
 
   // As the user does, by its border.
   void resize(int width, int height) { SDL_SetWindowSize(window_.get(), width, height); }

@@ -17,7 +17,7 @@ constexpr Duration kFrameTime = 16ms;
 // cover, and one given each frame whole, which draws every item whole.
 class DrawingChanges : public testing::Test {
  protected:
-  DrawingChanges() { whole.leaveOutCovered(false); }
+  DrawingChanges() { whole.takeShortcuts(false); }
 
   void expectSameFrames(Duration time, std::string_view what) {
     for (Duration passed = 0ms; passed < time; passed += kFrameTime) {
@@ -69,6 +69,10 @@ TEST_F(DrawingChanges, LeaveThePixelsOfWholeFrames) {
   for (int step = 1; step <= 20; ++step) {
     app.touch(Phase::Moved, grip + Point{7.3 * step, 4.1 * step});
     expectSameFrames(kFrameTime, "a card carried");
+  }
+  for (int step = 1; step <= 5; ++step) {
+    app.touch(Phase::Moved, grip + Point{146 + 1.3 * step, 82 + 0.7 * step});
+    expectSameFrames(kFrameTime, "a card carried upright");
   }
   app.touch(Phase::Ended, grip + Point{146, 82});
   expectSameFrames(600ms, "a card flying back");
