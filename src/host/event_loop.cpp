@@ -16,12 +16,12 @@ void EventLoop::run() {
   engine_.log("[host] first frame shown");
   clock_ = Clock::now();
   while (isOpen_) {
-    sleep(drawIfChanged());
+    const bool isFetched = sleep(drawIfChanged());
     advanceClock();
     http_.poll();
     pictures_.poll();
     // Each look for new events asks the display again, and that costs more than the events.
-    SDL_PumpEvents();
+    if (!isFetched) SDL_PumpEvents();
     for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) handle(event);
   }
   engine_.suspend();
@@ -38,15 +38,24 @@ bool EventLoop::drawIfChanged() {
   return true;
 }
 
-void EventLoop::sleep(bool hasDrawn) {
+bool EventLoop::sleep(bool hasDrawn) {
   const Duration atRest = engine_.timeAtRest().value_or(kLongestSleep);
-  // Not every display makes a frame wait for its turn, and a mouse reports far more often than frames are shown.
-  if (hasDrawn || atRest == 0ms) std::this_thread::sleep_until(clock_ + window_.refreshTime());
-
-  const Clock::time_point wakeUp =
+  // Not every display makes a frame wait for its turn, and a mouse reports far more often than frames are shown; so
+  // after a frame, or while something moves, the next turn comes no sooner than the screen's next frame.
+  const bool isPaced = hasDrawn || atRest == 0ms;
+  const Clock::time_point nextFrame = clock_ + window_.refreshTime();
+  Clock::time_point wakeUp =
       clock_ + std::min(atRest, http_.isBusy() || pictures_.isBusy() ? kNetworkPollTime : kLongestSleep);
+  if (isPaced) wakeUp = std::max(wakeUp, nextFrame);
+
+  // Woken by an event, the display has just been asked for all that came.
   const Duration left = std::chrono::ceil<Duration>(wakeUp - Clock::now());
-  if (left > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+  bool isFetched = left > 0ms && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1;
+  if (isPaced && Clock::now() < nextFrame) {
+    std::this_thread::sleep_until(nextFrame);
+    isFetched = false;
+  }
+  return isFetched;
 }
 
 void EventLoop::advanceClock() {

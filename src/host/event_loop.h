@@ -23,7 +23,8 @@ class EventLoop {
   using Clock = std::chrono::steady_clock;
 
   bool drawIfChanged();
-  void sleep(bool hasDrawn);
+  // Answers whether the events that came meanwhile have been fetched from the display.
+  bool sleep(bool hasDrawn);
   void advanceClock();
   void handle(const SDL_Event& event);
   void handleButton(const SDL_MouseButtonEvent& event);
