@@ -1,5 +1,5 @@
-// Drawing only what changed, and leaving out what opaque items cover, leaves the same pixels as drawing every frame
-// whole.
+// Drawing only what changed, leaving out what opaque items cover and laying flat middles on without filtering leave the
+// same pixels as drawing every frame whole.
 #include <gtest/gtest.h>
 
 #include "core/scene_names.h"
@@ -13,8 +13,8 @@ namespace {
 
 constexpr Duration kFrameTime = 16ms;
 
-// Two windows on the processor: one given only what changed since the last frame, which leaves out what opaque items
-// cover, and one given each frame whole, which draws every item whole.
+// Two windows on the processor: one given only what changed since the last frame, which takes the shortcuts, and one
+// given each frame whole, which draws every item whole and filters every pixel.
 class DrawingChanges : public testing::Test {
  protected:
   DrawingChanges() { whole.takeShortcuts(false); }
