@@ -831,14 +831,12 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
       drawOutside(from, wholeFrom, hidden, edge);
       drawOutside(wholeFrom, wholeTo, hidden, [&](int first, int last) {
         Pixel* const texels = texels_.data();
+        const auto tinted = [&](Pixel texel) { return isPlain ? texel : tint(texel, kWhole); };
         texelAt.each(
-            first, last, [texels, first](int x, Pixel texel) { texels[x - first] = texel; },
-            [texels, first](int runFrom, int runTo, Pixel texel) {
-              std::fill(texels + (runFrom - first), texels + (runTo - first), texel);
+            first, last, [&](int x, Pixel texel) { texels[x - first] = tinted(texel); },
+            [&](int runFrom, int runTo, Pixel texel) {
+              std::fill(texels + (runFrom - first), texels + (runTo - first), tinted(texel));
             });
-        if (!isPlain) {
-          for (int x = 0; x < last - first; ++x) texels[x] = tint(texels[x], kWhole);
-        }
         overRow(texels, pixels + first, last - first);
       });
       drawOutside(wholeTo, to, hidden, edge);
