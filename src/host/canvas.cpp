@@ -349,14 +349,14 @@ struct White {
 // Reads a texture between its four nearest texels.
 class Sampler {
  public:
-  Sampler(const SDL_Surface& source, const TexelAxis& across, const TexelAxis& down, const Bitmap::FlatPart& flat)
+  Sampler(const SDL_Surface& source, const TexelAxis& across, const TexelAxis& down, const Bitmap::TexelParts& parts)
       : pixels_(static_cast<const Uint8*>(source.pixels)),
         pitch_(source.pitch),
         lastX_(source.w - 1),
         lastY_(source.h - 1),
         across_(across),
         down_(down),
-        flat_(flat) {}
+        parts_(parts) {}
 
   // The texels along a row of pixels, each found from the row's first pixel in whole steps, so that it is the same
   // wherever drawing starts.
@@ -378,7 +378,8 @@ class Sampler {
 
     // Calls |put| with each column from first to last + 1 and its texel, or |putRun| with a run of columns that
     // share one. Where all four texels lie within the texture and the patch's part of it, as they do away from the
-    // edges, no place needs clamping; where they lie within its flat part, they make its texel.
+    // edges, no place needs clamping; where they lie within its flat part, they make its texel, and where none lies
+    // within its inked part, a clear one.
     template <typename Put, typename PutRun>
     [[gnu::always_inline]] inline void each(int first, int last, const Put& put, const PutRun& putRun) const {
       const Sampler& sampler = sampler_;
@@ -390,6 +391,11 @@ class Sampler {
         return where(columnsWhere(across_, acrossStep_, low, high, first, last),
                      columnsWhere(down_, downStep_, lowDown, highDown, first, last));
       };
+      // Where the first of the two texels read along each axis lies within first..last + 1 of that axis.
+      const auto readingWithin = [&](int firstAcross, int lastAcross, int firstDown, int lastDown) {
+        return within(std::int64_t{firstAcross} << kFractionBits, (std::int64_t{lastAcross + 1} << kFractionBits) - 1,
+                      std::int64_t{firstDown} << kFractionBits, (std::int64_t{lastDown + 1} << kFractionBits) - 1);
+      };
       const TexelAxis& acrossAxis = sampler.across_;
       const TexelAxis& downAxis = sampler.down_;
       const auto [freeFrom, freeTo] =
@@ -397,14 +403,21 @@ class Sampler {
                  std::min(acrossAxis.high, (std::int64_t{sampler.lastX_} << kFractionBits) - 1),
                  std::max<std::int64_t>(downAxis.low, 0),
                  std::min(downAxis.high, (std::int64_t{sampler.lastY_} << kFractionBits) - 1));
-      const SDL_Rect& flat = sampler.flat_.part;
+      const auto inside = [](std::pair<int, int> columns, std::pair<int, int> outer) {
+        const int from = std::clamp(columns.first, outer.first, outer.second);
+        return std::pair{from, std::clamp(columns.second, from, outer.second)};
+      };
+      const SDL_Rect& inked = sampler.parts_.inked;
+      const auto [inkedFrom, inkedTo] =
+          SDL_RectEmpty(&inked) ? std::pair{freeTo, freeTo}
+                                : inside(readingWithin(inked.x - 1, inked.x + inked.w - 1, inked.y - 1,
+                                                       inked.y + inked.h - 1),
+                                         {freeFrom, freeTo});
+      const SDL_Rect& flat = sampler.parts_.flat;
       const auto [flatFrom, flatTo] =
-          SDL_RectEmpty(&flat)
-              ? std::pair{freeTo, freeTo}
-              : where({freeFrom, freeTo}, within(std::int64_t{flat.x} << kFractionBits,
-                                                 (std::int64_t{flat.x + flat.w - 1} << kFractionBits) - 1,
-                                                 std::int64_t{flat.y} << kFractionBits,
-                                                 (std::int64_t{flat.y + flat.h - 1} << kFractionBits) - 1));
+          SDL_RectEmpty(&flat) ? std::pair{inkedTo, inkedTo}
+                               : inside(readingWithin(flat.x, flat.x + flat.w - 2, flat.y, flat.y + flat.h - 2),
+                                        {inkedFrom, inkedTo});
       const auto filterFree = [&](int from, int to) {
         std::int64_t u = across_ + from * acrossStep_;
         std::int64_t v = down_ + from * downStep_;
@@ -418,9 +431,11 @@ class Sampler {
         }
       };
       for (int x = first; x < freeFrom; ++x) put(x, (*this)(x));
-      filterFree(freeFrom, flatFrom);
-      if (flatFrom < flatTo) putRun(flatFrom, flatTo, sampler.flat_.texel);
-      filterFree(flatTo, freeTo);
+      if (freeFrom < inkedFrom) putRun(freeFrom, inkedFrom, Pixel{0});
+      filterFree(inkedFrom, flatFrom);
+      if (flatFrom < flatTo) putRun(flatFrom, flatTo, sampler.parts_.flatTexel);
+      filterFree(flatTo, inkedTo);
+      if (inkedTo < freeTo) putRun(inkedTo, freeTo, Pixel{0});
       for (int x = freeTo; x < last; ++x) put(x, (*this)(x));
     }
 
@@ -453,7 +468,7 @@ class Sampler {
   int lastY_;
   TexelAxis across_;
   TexelAxis down_;
-  Bitmap::FlatPart flat_;
+  Bitmap::TexelParts parts_;
 };
 
 // A box as the pixels see it: the distances of a pixel's centre from its middle, in pixels along each of its sides.
@@ -526,8 +541,29 @@ SDL_Rect partWhere(const SDL_Surface& source, const SDL_Rect& region, const Pass
   return part.w <= 2 || part.h <= 2 ? SDL_Rect{} : part;
 }
 
-// The texels of the patch's part of the texture that all match, and the texel they match, remembered with the bitmap.
-Bitmap::FlatPart flatPart(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) {
+// The smallest box that holds every texel of the region that is not clear; empty if there is none.
+SDL_Rect inkedPart(const SDL_Surface& source, const SDL_Rect& region) {
+  int left = region.x + region.w;
+  int right = region.x;
+  int top = region.y + region.h;
+  int bottom = region.y;
+  for (int y = region.y; y < region.y + region.h; ++y) {
+    const Pixel* const texels = row(source, y);
+    const auto isInked = [](Pixel texel) { return texel != 0; };
+    const Pixel* const first = std::find_if(texels + region.x, texels + region.x + region.w, isInked);
+    if (first == texels + region.x + region.w) continue;
+    const auto last = std::find_if(std::make_reverse_iterator(texels + region.x + region.w),
+                                   std::make_reverse_iterator(first), isInked);
+    left = std::min(left, static_cast<int>(first - texels));
+    right = std::max(right, static_cast<int>(last.base() - texels));
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  return left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+}
+
+// The parts of the patch's part of the texture whose texels all match, or are clear, remembered with the bitmap.
+Bitmap::TexelParts texelParts(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) {
   const bool isHalf = &source != bitmap.pixels.get();
   const auto first = [](double a, double b, int size) {
     return std::clamp(static_cast<int>(std::floor(std::min(a, b) * size)), 0, size);
@@ -540,14 +576,21 @@ Bitmap::FlatPart flatPart(const Bitmap& bitmap, const SDL_Surface& source, const
   const SDL_Rect region{left, top, last(texels.left, texels.right, source.w) - left,
                         last(texels.top, texels.bottom, source.h) - top};
   const std::array key{region.x, region.y, region.w, region.h, isHalf ? 1 : 0};
-  if (const auto known = bitmap.flatParts.find(key); known != bitmap.flatParts.end()) return known->second;
-  Bitmap::FlatPart flat;
+  if (const auto known = bitmap.texelParts.find(key); known != bitmap.texelParts.end()) return known->second;
+  const SDL_Rect whole{0, 0, source.w, source.h};
+  Bitmap::TexelParts parts{.inked = whole};
   if (region.w > 0 && region.h > 0) {
-    flat.texel = row(source, region.y + region.h / 2)[region.x + region.w / 2];
-    flat.part = partWhere(source, region, [&flat](Pixel texel) { return texel == flat.texel; });
+    const Pixel texel = row(source, region.y + region.h / 2)[region.x + region.w / 2];
+    parts.flatTexel = texel;
+    parts.flat = partWhere(source, region, [texel](Pixel each) { return each == texel; });
+    // Filtering at the patch's edges may read a texel beyond its part.
+    const SDL_Rect grown{region.x - 1, region.y - 1, region.w + 2, region.h + 2};
+    SDL_Rect read{};
+    SDL_IntersectRect(&grown, &whole, &read);
+    parts.inked = inkedPart(source, read);
   }
-  bitmap.flatParts.emplace(key, flat);
-  return flat;
+  bitmap.texelParts.emplace(key, parts);
+  return parts;
 }
 
 }  // namespace
@@ -667,8 +710,9 @@ SDL_Rect Canvas::opaquePart(const Bitmap& bitmap, const SDL_Rect& region) const 
   return part;
 }
 
-Bitmap::FlatPart Canvas::flatPartOf(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) const {
-  return fillsFlatParts_ ? flatPart(bitmap, source, texels) : Bitmap::FlatPart{};
+Bitmap::TexelParts Canvas::texelPartsOf(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) const {
+  if (takesShortcuts_) return texelParts(bitmap, source, texels);
+  return {.inked = {0, 0, source.w, source.h}};
 }
 
 // Hard edges, and a texel place that depends on the column or the row alone.
@@ -706,21 +750,31 @@ void Canvas::drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rec
     rows_[static_cast<std::size_t>(y)] = stepAt<Step>(place, source->h);
   }
 
-  // The columns, and then the rows, that read only the texels of the flat part.
-  const Bitmap::FlatPart flat = flatPartOf(*bitmap, *source, texels);
+  // The columns, and then the rows, that read only the texels of the flat part, and those that read any of the
+  // inked part.
+  const Bitmap::TexelParts parts = texelPartsOf(*bitmap, *source, texels);
   const auto isFlat = [](const Step& step, int from, int size) {
     return step.first >= from && step.second >= from && step.first < from + size && step.second < from + size;
   };
+  const auto isInked = [](const Step& step, int from, int size) {
+    return step.second >= from && step.first < from + size;
+  };
   const Step* const steps = columns_.data();
-  const Step* const firstFlat =
-      std::find_if(steps, steps + area.w, [&](const Step& step) { return isFlat(step, flat.part.x, flat.part.w); });
-  const Step* const afterFlat = std::find_if_not(
-      firstFlat, steps + area.w, [&](const Step& step) { return isFlat(step, flat.part.x, flat.part.w); });
+  const auto isColumnFlat = [&](const Step& step) { return isFlat(step, parts.flat.x, parts.flat.w); };
+  const Step* const firstFlat = std::find_if(steps, steps + area.w, isColumnFlat);
+  const Step* const afterFlat = std::find_if_not(firstFlat, steps + area.w, isColumnFlat);
   const auto flatColumns = std::pair{static_cast<int>(firstFlat - steps), static_cast<int>(afterFlat - steps)};
+  const auto isColumnInked = [&](const Step& step) { return isInked(step, parts.inked.x, parts.inked.w); };
+  const auto firstInked = static_cast<int>(std::find_if(steps, steps + area.w, isColumnInked) - steps);
+  const auto afterInked = static_cast<int>(
+      std::find_if(std::make_reverse_iterator(steps + area.w), std::make_reverse_iterator(steps + firstInked),
+                   isColumnInked)
+          .base() -
+      steps);
 
   // Each row of texels is filtered down first, as far as the columns drawn read it, and then across for each pixel.
   const bool isPlain = tint.shares == Tint{}.shares;
-  const Pixel flatColour = isPlain ? flat.texel : tint(flat.texel, kWhole);
+  const Pixel flatColour = isPlain ? parts.flatTexel : tint(parts.flatTexel, kWhole);
   mixed_.resize(static_cast<std::size_t>(source->w));
   texels_.resize(static_cast<std::size_t>(area.w));
   for (int y = 0; y < area.h; ++y) {
@@ -756,9 +810,10 @@ void Canvas::drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rec
         if (texels[x] != 0) pixels[x] = texels[x];
       }
     };
-    const bool isRowFlat = isFlat(down, flat.part.y, flat.part.h);
+    if (!isInked(down, parts.inked.y, parts.inked.h)) continue;
+    const bool isRowFlat = isFlat(down, parts.flat.y, parts.flat.h);
     const auto [hiddenFrom, hiddenTo] = hiddenRun(area.y + y);
-    drawOutside(0, area.w, {hiddenFrom - area.x, hiddenTo - area.x}, [&](int first, int last) {
+    drawOutside(firstInked, afterInked, {hiddenFrom - area.x, hiddenTo - area.x}, [&](int first, int last) {
       const int flatFrom = isRowFlat ? std::clamp(flatColumns.first, first, last) : last;
       const int flatTo = isRowFlat ? std::clamp(flatColumns.second, flatFrom, last) : last;
       filtered(first, flatFrom);
@@ -859,7 +914,7 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
   }
   const Sampler sampler(*source, TexelAxis::of(along, halfWidth, texels.left, texels.right, size.width),
                         TexelAxis::of(athwart, halfHeight, texels.top, texels.bottom, size.height),
-                        flatPartOf(*bitmap, *source, texels));
+                        texelPartsOf(*bitmap, *source, texels));
   drawRows([&sampler](double y) { return Sampler::Row(sampler, y); });
 }
 

@@ -53,8 +53,9 @@ class Canvas final : public Target {
   // the box, for a patch drawn later covers them with opaque ones.
   void hide(const std::optional<Cover>& cover);
   // Where the texels that a pixel is filtered from are all one, as they are in the middle of many pictures, that
-  // texel is laid on it straight, unless asked otherwise; it makes the same pixel.
-  void fillFlatParts(bool isFilled) { fillsFlatParts_ = isFilled; }
+  // texel is laid on it straight, and where they are all clear, as around a shadow, the pixel is left alone; unless
+  // asked otherwise. Either makes the same pixel.
+  void takeShortcuts(bool isTaken) { takesShortcuts_ = isTaken; }
 
  private:
   // A texel's place and its share of the next one, for each column or row of pixels.
@@ -66,7 +67,7 @@ class Canvas final : public Target {
 
   void drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, bool covers);
   void drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area);
-  Bitmap::FlatPart flatPartOf(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) const;
+  Bitmap::TexelParts texelPartsOf(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) const;
   // The columns of a row that are left out, as first and last + 1.
   std::pair<int, int> hiddenRun(int y) const;
   // Calls |fill| with each row of the area, as far as it lies on the pixels, and each of its runs that is not left out.
@@ -92,7 +93,7 @@ class Canvas final : public Target {
     double halfHeight = 0;
   };
   std::optional<Hidden> hidden_;
-  bool fillsFlatParts_ = true;
+  bool takesShortcuts_ = true;
   std::vector<Step> columns_;  // kept between patches for their memory
   std::vector<Step> rows_;
   std::vector<std::uint32_t> mixed_;   // a row of texels, filtered down

@@ -83,7 +83,7 @@ SdlRenderer::SdlRenderer(SDL_Window& window, TtfFonts& fonts, Drawing drawing)
 
 void SdlRenderer::takeShortcuts(bool isTaken) {
   takesShortcuts_ = isTaken;
-  if (canvas_) canvas_->fillFlatParts(isTaken);
+  if (canvas_) canvas_->takeShortcuts(isTaken);
 }
 
 void SdlRenderer::draw(const DrawList& list) {

@@ -20,13 +20,14 @@ struct Bitmap {
   bool isOpaque = false;
   // On the processor: for each region asked about, as x, y, width and height, the part of it whose texels are opaque.
   mutable std::map<std::array<int, 4>, SDL_Rect> opaqueParts;
-  // The same for the part whose texels are all one, with that texel; a fifth number tells whether of the copy half as
-  // large.
-  struct FlatPart {
-    SDL_Rect part{};
-    std::uint32_t texel = 0;
+  // Two more parts of a region, with a fifth number that tells whether of the copy half as large: the part whose texels
+  // are all one, with that texel, and the smallest that holds every texel that is not clear.
+  struct TexelParts {
+    SDL_Rect flat{};
+    std::uint32_t flatTexel = 0;
+    SDL_Rect inked{};
   };
-  mutable std::map<std::array<int, 5>, FlatPart> flatParts;
+  mutable std::map<std::array<int, 5>, TexelParts> texelParts;
 
   explicit operator bool() const { return texture || pixels; }
 };
