@@ -50,7 +50,7 @@ bool EventLoop::sleep(bool hasDrawn) {
 
   // Woken by an event, the display has just been asked for all that came.
   const Duration left = std::chrono::ceil<Duration>(wakeUp - Clock::now());
-  bool isFetched = left > 0ms && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1;
+  bool isFetched = left > 0ms && window_.waitForEvents(left);
   if (isPaced && Clock::now() < nextFrame) {
     std::this_thread::sleep_until(nextFrame);
     isFetched = false;

@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include "engine/files.h"
+#include "host/display_socket.h"
 #include "host/picture_files.h"
 
 namespace qd {
@@ -158,6 +159,7 @@ Window::Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts, std::option
     : drawing_(chooseDrawing(kind, drawing, remembered)),
       video_(kind),
       window_(createWindow(kind, device, drawing_)),
+      displaySocket_(displaySocket(*window_)),
       renderer_(*window_, fonts, drawing_) {}
 
 void Window::show(const DrawList& list, const DrawList* shown) {
@@ -177,6 +179,18 @@ void Window::capture(const DrawList& list, const std::filesystem::path& file) {
 
 void Window::setIcon(const std::filesystem::path& file) {
   if (const Surface icon = decodePicture(file)) SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
+bool Window::waitForEvents(Duration longest) {
+  const auto milliseconds = static_cast<int>(longest.count());
+  if (displaySocket_ < 0) return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
+  // Once all that came is fetched, nothing waits unread behind the socket, and it stays quiet until the next event.
+  SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return true;
+  pollfd socket{.fd = displaySocket_, .events = POLLIN, .revents = 0};
+  if (poll(&socket, 1, milliseconds) <= 0) return false;
+  SDL_PumpEvents();
+  return true;
 }
 
 Duration Window::refreshTime() const {

@@ -44,6 +44,9 @@ class Window {
   Size pixelSize() const { return renderer_.pixelSize(); }
   Duration refreshTime() const;
 
+  // Waits until the display has news or the time is up. Tells whether it then fetched all that came.
+  bool waitForEvents(Duration longest);
+
   // From a position as events report it to content units.
   Point toContent(int x, int y, Size content) const;
 
@@ -58,6 +61,7 @@ class Window {
   Drawing drawing_;
   Video video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;
+  int displaySocket_ = -1;
   SdlRenderer renderer_;
   std::size_t framesShown_ = 0;
 };
