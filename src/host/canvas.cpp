@@ -108,6 +108,69 @@ void mixRows(const Pixel* upper, const Pixel* lower, unsigned down, Pixel* into,
   return filter(top, bottom, across, down);
 }
 
+// Two pixels at once, each from its own pair of texels, or from its own two pairs, one above the other. With SSE2 the
+// left texels of both lie in one register and the right ones in another, and each is worked on as above, so that
+// every channel comes out the same as one pixel at a time.
+#if defined(__SSE2__)
+// The shares of two pixels, 16 bits each: the first four times, then the second four times.
+[[gnu::always_inline]] inline __m128i twoShares(unsigned first, unsigned second) {
+  const __m128i both = _mm_cvtsi32_si128(static_cast<int>(first | second << 16));
+  const __m128i doubled = _mm_unpacklo_epi16(both, both);
+  return _mm_unpacklo_epi32(doubled, doubled);
+}
+
+// Of two pairs of texels, as one pair after the other, the left texels of both and then the right ones.
+[[gnu::always_inline]] inline __m128i leftsThenRights(__m128i pairs) {
+  return _mm_shuffle_epi32(pairs, _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+[[gnu::always_inline]] inline std::uint64_t mixAcrossTwo(__m128i lefts, __m128i rights, unsigned first,
+                                                         unsigned second) {
+  const __m128i shares = twoShares(first, second);
+  const __m128i keeps = _mm_sub_epi16(_mm_set1_epi16(kWhole), shares);
+  const __m128i sum = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lefts, keeps), _mm_mullo_epi16(rights, shares)), 8);
+  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(sum, sum)));
+}
+#endif
+
+// The first pixel in the lower half, the second in the upper.
+[[gnu::always_inline]] inline std::uint64_t mixAcrossTwo(std::uint64_t first, std::uint64_t second,
+                                                         unsigned firstAcross, unsigned secondAcross) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i pairs = leftsThenRights(_mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(first)),
+                                                           _mm_cvtsi64_si128(static_cast<long long>(second))));
+  return mixAcrossTwo(_mm_unpacklo_epi8(pairs, zero), _mm_unpackhi_epi8(pairs, zero), firstAcross, secondAcross);
+#else
+  return mixAcross(first, firstAcross) | std::uint64_t{mixAcross(second, secondAcross)} << 32;
+#endif
+}
+
+// Each pair of texels lies side by side, the lower one a row further on.
+[[gnu::always_inline]] inline std::uint64_t filterTwo(const Pixel* firstUpper, unsigned firstAcross, unsigned firstDown,
+                                                      const Pixel* secondUpper, unsigned secondAcross,
+                                                      unsigned secondDown, std::ptrdiff_t pitch) {
+  const auto lower = [pitch](const Pixel* upper) {
+    return reinterpret_cast<const Pixel*>(reinterpret_cast<const Uint8*>(upper) + pitch);
+  };
+#if defined(__SSE2__)
+  const auto load = [](const Pixel* pair) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair)); };
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = leftsThenRights(_mm_unpacklo_epi64(load(firstUpper), load(secondUpper)));
+  const __m128i bottom = leftsThenRights(_mm_unpacklo_epi64(load(lower(firstUpper)), load(lower(secondUpper))));
+  const __m128i shares = twoShares(firstDown, secondDown);
+  const __m128i keeps = _mm_sub_epi16(_mm_set1_epi16(kWhole), shares);
+  const auto down = [&](__m128i upper, __m128i under) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, keeps), _mm_mullo_epi16(under, shares)), 8);
+  };
+  return mixAcrossTwo(down(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero)),
+                      down(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero)), firstAcross, secondAcross);
+#else
+  return filter(firstUpper, lower(firstUpper), firstAcross, firstDown) |
+         std::uint64_t{filter(secondUpper, lower(secondUpper), secondAcross, secondDown)} << 32;
+#endif
+}
+
 // Every channel times the same share of 256.
 [[gnu::always_inline]] inline Pixel scale(Pixel pixel, unsigned share) {
   const Pixel evens = (((pixel & kEvenChannels) * share) >> 8) & kEvenChannels;
@@ -340,9 +403,9 @@ std::pair<int, int> columnsWhere(std::int64_t start, std::int64_t step, std::int
 struct White {
   Pixel operator()(int /*x*/) const { return 0xFFFFFFFF; }
 
-  template <typename Put, typename PutRun>
-  void each(int first, int last, const Put& /*put*/, const PutRun& putRun) const {
-    putRun(first, last, Pixel{0xFFFFFFFF});
+  template <typename Tinted>
+  void each(int first, int last, Pixel* into, const Tinted& tinted) const {
+    std::fill(into, into + (last - first), tinted(Pixel{0xFFFFFFFF}));
   }
 };
 
@@ -376,13 +439,17 @@ class Sampler {
                          std::min(std::max(down_ + x * downStep_, down.low), down.high));
     }
 
-    // Calls |put| with each column from first to last + 1 and its texel, or |putRun| with a run of columns that
-    // share one. Where all four texels lie within the texture and the patch's part of it, as they do away from the
-    // edges, no place needs clamping; where they lie within its flat part, they make its texel, and where none lies
-    // within its inked part, a clear one.
-    template <typename Put, typename PutRun>
-    [[gnu::always_inline]] inline void each(int first, int last, const Put& put, const PutRun& putRun) const {
+    // Puts the texels of the columns from first to last + 1, each as |tinted| makes it, one after the other |into|.
+    // Where all four texels lie within the texture and the patch's part of it, as they do away from the edges, no
+    // place needs clamping; where they lie within its flat part, they make its texel, and where none lies within its
+    // inked part, a clear one.
+    template <typename Tinted>
+    [[gnu::always_inline]] inline void each(int first, int last, Pixel* into, const Tinted& tinted) const {
       const Sampler& sampler = sampler_;
+      const auto put = [into, first, &tinted](int x, Pixel texel) { into[x - first] = tinted(texel); };
+      const auto putRun = [into, first, &tinted](int from, int to, Pixel texel) {
+        std::fill(into + (from - first), into + (to - first), tinted(texel));
+      };
       const auto where = [](std::pair<int, int> across, std::pair<int, int> down) {
         const int from = std::max(across.first, down.first);
         return std::pair{from, std::max(from, std::min(across.second, down.second))};
@@ -409,25 +476,37 @@ class Sampler {
       };
       const SDL_Rect& inked = sampler.parts_.inked;
       const auto [inkedFrom, inkedTo] =
-          SDL_RectEmpty(&inked) ? std::pair{freeTo, freeTo}
-                                : inside(readingWithin(inked.x - 1, inked.x + inked.w - 1, inked.y - 1,
-                                                       inked.y + inked.h - 1),
-                                         {freeFrom, freeTo});
+          SDL_RectEmpty(&inked)
+              ? std::pair{freeTo, freeTo}
+              : inside(readingWithin(inked.x - 1, inked.x + inked.w - 1, inked.y - 1, inked.y + inked.h - 1),
+                       {freeFrom, freeTo});
       const SDL_Rect& flat = sampler.parts_.flat;
       const auto [flatFrom, flatTo] =
-          SDL_RectEmpty(&flat) ? std::pair{inkedTo, inkedTo}
-                               : inside(readingWithin(flat.x, flat.x + flat.w - 2, flat.y, flat.y + flat.h - 2),
-                                        {inkedFrom, inkedTo});
+          SDL_RectEmpty(&flat)
+              ? std::pair{inkedTo, inkedTo}
+              : inside(readingWithin(flat.x, flat.x + flat.w - 2, flat.y, flat.y + flat.h - 2), {inkedFrom, inkedTo});
       const auto filterFree = [&](int from, int to) {
         std::int64_t u = across_ + from * acrossStep_;
         std::int64_t v = down_ + from * downStep_;
-        for (int x = from; x < to; ++x, u += acrossStep_, v += downStep_) {
-          const auto* const upper =
-              reinterpret_cast<const Pixel*>(sampler.pixels_ + (v >> kFractionBits) * sampler.pitch_) +
-              (u >> kFractionBits);
-          const auto* const lower =
-              reinterpret_cast<const Pixel*>(reinterpret_cast<const Uint8*>(upper) + sampler.pitch_);
-          put(x, filter(upper, lower, shareOf(u), shareOf(v)));
+        const auto upperAt = [&sampler](std::int64_t across, std::int64_t down) {
+          return reinterpret_cast<const Pixel*>(sampler.pixels_ + (down >> kFractionBits) * sampler.pitch_) +
+                 (across >> kFractionBits);
+        };
+        Pixel* out = into + (from - first);
+        Pixel* const end = into + (to - first);
+        for (; out + 2 <= end; out += 2, u += 2 * acrossStep_, v += 2 * downStep_) {
+          const std::int64_t nextU = u + acrossStep_;
+          const std::int64_t nextV = v + downStep_;
+          const std::uint64_t two = filterTwo(upperAt(u, v), shareOf(u), shareOf(v), upperAt(nextU, nextV),
+                                              shareOf(nextU), shareOf(nextV), sampler.pitch_);
+          out[0] = tinted(static_cast<Pixel>(two));
+          out[1] = tinted(static_cast<Pixel>(two >> 32));
+        }
+        if (out < end) {
+          const Pixel* const upper = upperAt(u, v);
+          *out = tinted(filter(upper,
+                               reinterpret_cast<const Pixel*>(reinterpret_cast<const Uint8*>(upper) + sampler.pitch_),
+                               shareOf(u), shareOf(v)));
         }
       };
       for (int x = first; x < freeFrom; ++x) put(x, (*this)(x));
@@ -765,12 +844,10 @@ void Canvas::drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rec
   const Step* const afterFlat = std::find_if_not(firstFlat, steps + area.w, isColumnFlat);
   const auto flatColumns = std::pair{static_cast<int>(firstFlat - steps), static_cast<int>(afterFlat - steps)};
   const auto isColumnInked = [&](const Step& step) { return isInked(step, parts.inked.x, parts.inked.w); };
-  const auto firstInked = static_cast<int>(std::find_if(steps, steps + area.w, isColumnInked) - steps);
-  const auto afterInked = static_cast<int>(
-      std::find_if(std::make_reverse_iterator(steps + area.w), std::make_reverse_iterator(steps + firstInked),
-                   isColumnInked)
-          .base() -
-      steps);
+  const Step* const firstInked = std::find_if(steps, steps + area.w, isColumnInked);
+  const auto lastInked =
+      std::find_if(std::make_reverse_iterator(steps + area.w), std::make_reverse_iterator(firstInked), isColumnInked);
+  const auto inkedColumns = std::pair{static_cast<int>(firstInked - steps), static_cast<int>(lastInked.base() - steps)};
 
   // Each row of texels is filtered down first, as far as the columns drawn read it, and then across for each pixel.
   const bool isPlain = tint.shares == Tint{}.shares;
@@ -791,16 +868,24 @@ void Canvas::drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rec
         mixed = mixed_.data();
       }
       Pixel* const texels = texels_.data();
-      for (int x = first; x < last; ++x) {
-        const Step& across = steps[x];
+      const auto pairAt = [mixed](const Step& across) {
         std::uint64_t pair = 0;
         if (across.second == across.first + 1) {
           std::memcpy(&pair, mixed + across.first, sizeof pair);
         } else {
           pair = mixed[across.first] | (std::uint64_t{mixed[across.second]} << 32);
         }
-        const Pixel texel = mixAcross(pair, across.share);
-        texels[x] = isPlain ? texel : tint(texel, kWhole);
+        return pair;
+      };
+      int x = first;
+      for (; x + 2 <= last; x += 2) {
+        const std::uint64_t two =
+            mixAcrossTwo(pairAt(steps[x]), pairAt(steps[x + 1]), steps[x].share, steps[x + 1].share);
+        std::memcpy(texels + x, &two, sizeof two);
+      }
+      if (x < last) texels[x] = mixAcross(pairAt(steps[x]), steps[x].share);
+      if (!isPlain) {
+        for (x = first; x < last; ++x) texels[x] = tint(texels[x], kWhole);
       }
       if (!covers) {
         overRow(texels + first, pixels + first, last - first);
@@ -813,17 +898,18 @@ void Canvas::drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rec
     if (!isInked(down, parts.inked.y, parts.inked.h)) continue;
     const bool isRowFlat = isFlat(down, parts.flat.y, parts.flat.h);
     const auto [hiddenFrom, hiddenTo] = hiddenRun(area.y + y);
-    drawOutside(firstInked, afterInked, {hiddenFrom - area.x, hiddenTo - area.x}, [&](int first, int last) {
-      const int flatFrom = isRowFlat ? std::clamp(flatColumns.first, first, last) : last;
-      const int flatTo = isRowFlat ? std::clamp(flatColumns.second, flatFrom, last) : last;
-      filtered(first, flatFrom);
-      if (covers && flatColour != 0) {
-        std::fill(pixels + flatFrom, pixels + flatTo, flatColour);
-      } else {
-        overRun(flatColour, pixels + flatFrom, flatTo - flatFrom);
-      }
-      filtered(flatTo, last);
-    });
+    drawOutside(inkedColumns.first, inkedColumns.second, {hiddenFrom - area.x, hiddenTo - area.x},
+                [&](int first, int last) {
+                  const int flatFrom = isRowFlat ? std::clamp(flatColumns.first, first, last) : last;
+                  const int flatTo = isRowFlat ? std::clamp(flatColumns.second, flatFrom, last) : last;
+                  filtered(first, flatFrom);
+                  if (covers && flatColour != 0) {
+                    std::fill(pixels + flatFrom, pixels + flatTo, flatColour);
+                  } else {
+                    overRun(flatColour, pixels + flatFrom, flatTo - flatFrom);
+                  }
+                  filtered(flatTo, last);
+                });
   }
 }
 
@@ -850,8 +936,8 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
   };
 
   texels_.resize(static_cast<std::size_t>(area.w));
-  // Either a texel or white, for each pixel of a row.
-  const auto drawRows = [&](const auto& texelsOfRow) {
+  // Either a texel or white, for each pixel of a row, as |tinted| makes it.
+  const auto drawRows = [&](const auto& texelsOfRow, const auto& tinted) {
     for (int y = area.y; y < area.y + area.h; ++y) {
       const double centreY = y + kHalfPixel;
       const auto covered = overlap(columnsWithin(along, centreY, halfWidth + kHalfPixel),
@@ -885,14 +971,8 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
       const std::pair<int, int> hidden = hiddenRun(y);
       drawOutside(from, wholeFrom, hidden, edge);
       drawOutside(wholeFrom, wholeTo, hidden, [&](int first, int last) {
-        Pixel* const texels = texels_.data();
-        const auto tinted = [&](Pixel texel) { return isPlain ? texel : tint(texel, kWhole); };
-        texelAt.each(
-            first, last, [&](int x, Pixel texel) { texels[x - first] = tinted(texel); },
-            [&](int runFrom, int runTo, Pixel texel) {
-              std::fill(texels + (runFrom - first), texels + (runTo - first), tinted(texel));
-            });
-        overRow(texels, pixels + first, last - first);
+        texelAt.each(first, last, texels_.data(), tinted);
+        overRow(texels_.data(), pixels + first, last - first);
       });
       drawOutside(wholeTo, to, hidden, edge);
     }
@@ -900,7 +980,7 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
 
   const SDL_Surface* source = bitmap ? bitmap->pixels.get() : nullptr;
   if (!source) {
-    drawRows([](double) { return White{}; });
+    drawRows([](double) { return White{}; }, [&tint](Pixel white) { return tint(white, kWhole); });
     return;
   }
   // Turned pictures would be read all over the place; read from one half as large, they are read quicker and look
@@ -915,7 +995,12 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
   const Sampler sampler(*source, TexelAxis::of(along, halfWidth, texels.left, texels.right, size.width),
                         TexelAxis::of(athwart, halfHeight, texels.top, texels.bottom, size.height),
                         texelPartsOf(*bitmap, *source, texels));
-  drawRows([&sampler](double y) { return Sampler::Row(sampler, y); });
+  const auto rowOf = [&sampler](double y) { return Sampler::Row(sampler, y); };
+  if (isPlain) {
+    drawRows(rowOf, [](Pixel texel) { return texel; });
+  } else {
+    drawRows(rowOf, [&tint](Pixel texel) { return tint(texel, kWhole); });
+  }
 }
 
 void Canvas::present(std::span<const SDL_Rect> areas) {
