@@ -749,11 +749,101 @@ void Canvas::draw(const Bitmap* bitmap, const Patch& patch, bool covers) {
   if (isSoft) bounds = {bounds.left - 1, bounds.top - 1, bounds.right + 1, bounds.bottom + 1};
   const SDL_Rect area = pixelsIn(bounds, clip_);
   if (SDL_RectEmpty(&area)) return;
-  if (isSoft) {
-    drawSoft(bitmap, patch, area);
-  } else {
-    drawUpright(bitmap, patch, area, covers);
+  // A patch is drawn as if it lay a whole number of pixels plus a fraction of 1/256 of one from the first pixel, so
+  // that moved by whole pixels it makes the same pixels, moved along. A carried card comes back to the same few ways of
+  // lying, upright or turned as it moves; so from the second time on it is drawn once on its own and then laid on.
+  constexpr double kFractions = 256;
+  const Point origin = patch.toPixels.origin;
+  const Point whole{std::floor(origin.x), std::floor(origin.y)};
+  Patch local = patch;
+  local.toPixels.origin = {std::round((origin.x - whole.x) * kFractions) / kFractions,
+                           std::round((origin.y - whole.y) * kFractions) / kFractions};
+  const SDL_Point shift{static_cast<int>(whole.x), static_cast<int>(whole.y)};
+  const Bitmap::Drawn* const drawn = bitmap && keepsDrawn_ ? drawnOnce(*bitmap, local, isSoft) : nullptr;
+  if (!drawn) {
+    drawMoved(bitmap, local, {area.x - shift.x, area.y - shift.y, area.w, area.h}, shift, covers, isSoft);
+    return;
   }
+  const SDL_Rect& own = drawn->bounds;
+  const SDL_Rect placed{own.x + shift.x, own.y + shift.y, own.w, own.h};
+  SDL_Rect laid{};
+  if (SDL_IntersectRect(&placed, &area, &laid) != SDL_TRUE) return;
+  for (int y = laid.y; y < laid.y + laid.h; ++y) {
+    const Pixel* const ownRow = row(*drawn->pixels, y - placed.y);
+    Pixel* const pixels = row(*pixels_, y);
+    drawOutside(laid.x, laid.x + laid.w, hiddenRun(y), [&](int first, int last) {
+      const Pixel* const texels = ownRow + (first - placed.x);
+      if (!covers) {
+        overRow(texels, pixels + first, last - first);
+        return;
+      }
+      for (int x = 0; x < last - first; ++x) {
+        if (texels[x] != 0) pixels[first + x] = texels[x];
+      }
+    });
+  }
+}
+
+void Canvas::drawMoved(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, SDL_Point shift, bool covers,
+                       bool isSoft) {
+  if (isSoft) {
+    drawSoft(bitmap, patch, area, shift);
+  } else {
+    drawUpright(bitmap, patch, area, shift, covers);
+  }
+}
+
+const Bitmap::Drawn* Canvas::drawnOnce(const Bitmap& bitmap, const Patch& patch, bool isSoft) {
+  // Enough for the ways in which a carried card and its shadow come to lie; beyond them, the ways seen so far are
+  // forgotten, and the pixels laid on longest ago make room.
+  constexpr std::size_t kMostWays = 256;
+  constexpr std::size_t kMostBytes = std::size_t{16} << 20;
+  const Transform& toPixels = patch.toPixels;
+  const Uint32 colour =
+      Uint32{patch.color.r} << 24 | Uint32{patch.color.g} << 16 | Uint32{patch.color.b} << 8 | Uint32{patch.color.a};
+  const std::array key{patch.box.left,    patch.box.top,     patch.box.right,    patch.box.bottom,
+                       patch.texels.left, patch.texels.top,  patch.texels.right, patch.texels.bottom,
+                       toPixels.xAxis.x,  toPixels.xAxis.y,  toPixels.yAxis.x,   toPixels.yAxis.y,
+                       toPixels.origin.x, toPixels.origin.y, patch.cornerRadius, static_cast<double>(colour)};
+  const auto known = bitmap.drawnPatches.find(key);
+  if (known == bitmap.drawnPatches.end()) {
+    if (bitmap.drawnPatches.size() >= kMostWays) {
+      bitmap.drawnPatches.clear();
+      bitmap.drawnBytes = 0;
+    }
+    bitmap.drawnPatches.emplace(key, Bitmap::Drawn{});
+    return nullptr;
+  }
+  Bitmap::Drawn& drawn = known->second;
+  drawn.lastUse = ++uses_;
+  if (drawn.pixels) return &drawn;
+
+  Box placed = toPixels(patch.box);
+  if (isSoft) placed = {placed.left - 1, placed.top - 1, placed.right + 1, placed.bottom + 1};
+  constexpr int kFar = 1 << 20;
+  const SDL_Rect bounds = pixelsIn(placed, {-kFar, -kFar, 2 * kFar, 2 * kFar});
+  if (SDL_RectEmpty(&bounds)) return nullptr;
+  Surface own = makePixels(bounds.w, bounds.h);
+  const auto bytes = static_cast<std::size_t>(own->h) * static_cast<std::size_t>(own->pitch);
+  while (bitmap.drawnBytes + bytes > kMostBytes) {
+    Bitmap::Drawn* oldest = nullptr;
+    for (auto& [way, each] : bitmap.drawnPatches) {
+      if (each.pixels && (!oldest || each.lastUse < oldest->lastUse)) oldest = &each;
+    }
+    if (!oldest) break;
+    bitmap.drawnBytes -= static_cast<std::size_t>(oldest->pixels->h) * static_cast<std::size_t>(oldest->pixels->pitch);
+    oldest->pixels.reset();
+  }
+  for (int y = 0; y < bounds.h; ++y) std::fill(row(*own, y), row(*own, y) + bounds.w, Pixel{0});
+  // Laid over clear pixels, each comes out as it is to be laid on the frame.
+  SDL_Surface* const frame = std::exchange(pixels_, own.get());
+  const std::optional<Hidden> hidden = std::exchange(hidden_, std::nullopt);
+  drawMoved(&bitmap, patch, bounds, {-bounds.x, -bounds.y}, false, isSoft);
+  pixels_ = frame;
+  hidden_ = hidden;
+  drawn = {.bounds = bounds, .pixels = std::move(own)};
+  bitmap.drawnBytes += bytes;
+  return &drawn;
 }
 
 void Canvas::hide(const std::optional<Cover>& cover) {
@@ -795,14 +885,15 @@ Bitmap::TexelParts Canvas::texelPartsOf(const Bitmap& bitmap, const SDL_Surface&
 }
 
 // Hard edges, and a texel place that depends on the column or the row alone.
-void Canvas::drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, bool covers) {
+void Canvas::drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, SDL_Point shift, bool covers) {
   const Tint tint = Tint::of(patch.color);
   const SDL_Surface* const source = bitmap ? bitmap->pixels.get() : nullptr;
   if (!source) {
     const Pixel colour = tint(0xFFFFFFFF, kWhole);
-    for (int y = area.y; y < area.y + area.h; ++y) {
+    const SDL_Rect moved{area.x + shift.x, area.y + shift.y, area.w, area.h};
+    for (int y = moved.y; y < moved.y + moved.h; ++y) {
       Pixel* const pixels = row(*pixels_, y);
-      drawOutside(area.x, area.x + area.w, hiddenRun(y),
+      drawOutside(moved.x, moved.x + moved.w, hiddenRun(y),
                   [&](int first, int last) { overRun(colour, pixels + first, last - first); });
     }
     return;
@@ -857,7 +948,7 @@ void Canvas::drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rec
   for (int y = 0; y < area.h; ++y) {
     const Step& down = rows_[static_cast<std::size_t>(y)];
     const Pixel* const top = row(*source, down.first);
-    Pixel* const pixels = row(*pixels_, area.y + y) + area.x;
+    Pixel* const pixels = row(*pixels_, area.y + y + shift.y) + area.x + shift.x;
     const auto filtered = [&](int first, int last) {
       if (first >= last) return;
       const Pixel* mixed = top;
@@ -897,8 +988,9 @@ void Canvas::drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rec
     };
     if (!isInked(down, parts.inked.y, parts.inked.h)) continue;
     const bool isRowFlat = isFlat(down, parts.flat.y, parts.flat.h);
-    const auto [hiddenFrom, hiddenTo] = hiddenRun(area.y + y);
-    drawOutside(inkedColumns.first, inkedColumns.second, {hiddenFrom - area.x, hiddenTo - area.x},
+    const auto [hiddenFrom, hiddenTo] = hiddenRun(area.y + y + shift.y);
+    const int left = area.x + shift.x;
+    drawOutside(inkedColumns.first, inkedColumns.second, {hiddenFrom - left, hiddenTo - left},
                 [&](int first, int last) {
                   const int flatFrom = isRowFlat ? std::clamp(flatColumns.first, first, last) : last;
                   const int flatTo = isRowFlat ? std::clamp(flatColumns.second, flatFrom, last) : last;
@@ -916,7 +1008,7 @@ void Canvas::drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rec
 // Slanted or rounded: each pixel is covered as far as its centre lies within half a pixel inside the edge. A row is
 // drawn in three runs: the pixels on the edge at either end, which work out how much of them is covered, and those
 // between, which are covered whole.
-void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area) {
+void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, SDL_Point shift) {
   const auto [along, athwart, halfWidth, halfHeight] = Sides::of(patch.box, patch.toPixels);
   const double radius = std::min(
       {patch.cornerRadius * std::min(patch.toPixels.xScale(), patch.toPixels.yScale()), halfWidth, halfHeight});
@@ -958,7 +1050,7 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
       const int wholeFrom = isEmpty(whole) ? to : std::clamp(within(whole.first), from, to);
       const int wholeTo = isEmpty(whole) ? to : std::clamp(within(whole.second), wholeFrom, to);
 
-      Pixel* const pixels = row(*pixels_, y);
+      Pixel* const pixels = row(*pixels_, y + shift.y) + shift.x;
       const auto texelAt = texelsOfRow(centreY);
       const auto edge = [&](int first, int last) {
         for (int x = first; x < last; ++x) {
@@ -968,7 +1060,8 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
           if (texel != 0) pixels[x] = over(tint(texel, coverage), pixels[x]);
         }
       };
-      const std::pair<int, int> hidden = hiddenRun(y);
+      const auto [hiddenFrom, hiddenTo] = hiddenRun(y + shift.y);
+      const std::pair hidden{hiddenFrom - shift.x, hiddenTo - shift.x};
       drawOutside(from, wholeFrom, hidden, edge);
       drawOutside(wholeFrom, wholeTo, hidden, [&](int first, int last) {
         texelAt.each(first, last, texels_.data(), tinted);

@@ -56,6 +56,9 @@ class Canvas final : public Target {
   // texel is laid on it straight, and where they are all clear, as around a shadow, the pixel is left alone; unless
   // asked otherwise. Either makes the same pixel.
   void takeShortcuts(bool isTaken) { takesShortcuts_ = isTaken; }
+  // While on, a picture that is laid in the same way again, as a carried card is, is drawn once on its own and then
+  // only laid on: the same pixels.
+  void keepDrawn(bool isKept) { keepsDrawn_ = isKept; }
 
  private:
   // A texel's place and its share of the next one, for each column or row of pixels.
@@ -65,8 +68,14 @@ class Canvas final : public Target {
     unsigned share = 0;  // of 256
   };
 
-  void drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, bool covers);
-  void drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area);
+  // A patch that lies within a pixel of the first, drawn moved along by |shift| whole pixels; |area| is before that
+  // move.
+  void drawMoved(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, SDL_Point shift, bool covers,
+                 bool isSoft);
+  void drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, SDL_Point shift, bool covers);
+  void drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, SDL_Point shift);
+  // The pixels of such a patch drawn on their own, if it was asked for in that way before.
+  const Bitmap::Drawn* drawnOnce(const Bitmap& bitmap, const Patch& patch, bool isSoft);
   Bitmap::TexelParts texelPartsOf(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) const;
   // The columns of a row that are left out, as first and last + 1.
   std::pair<int, int> hiddenRun(int y) const;
@@ -94,6 +103,8 @@ class Canvas final : public Target {
   };
   std::optional<Hidden> hidden_;
   bool takesShortcuts_ = true;
+  bool keepsDrawn_ = false;
+  std::uint64_t uses_ = 0;     // of the patches drawn on their own
   std::vector<Step> columns_;  // kept between patches for their memory
   std::vector<Step> rows_;
   std::vector<std::uint32_t> mixed_;   // a row of texels, filtered down

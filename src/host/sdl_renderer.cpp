@@ -112,7 +112,14 @@ void SdlRenderer::drawChanges(const DrawList& list, const DrawList& last) {
   int changedPixels = 0;
   for (const SDL_Rect& area : areas) changedPixels += area.w * area.h;
   keepLayer(list, items, same, changedPixels);
+  // What lies above the layer keeps changing, and much of it is laid in the same ways again; once the layer goes, as
+  // when a carried card is let go, so does what was kept for it.
+  const bool keepsDrawn = takesShortcuts_ && layered_ > 0;
+  if (!keepsDrawn && std::exchange(hasKeptDrawn_, false)) textures_.forgetDrawn();
+  hasKeptDrawn_ = hasKeptDrawn_ || keepsDrawn;
+  canvas_->keepDrawn(keepsDrawn);
   for (const SDL_Rect& area : areas) drawWithin(list, items, area);
+  canvas_->keepDrawn(false);
   areas_.insert(areas_.end(), areas.begin(), areas.end());
   textures_.dropUnused();
 }

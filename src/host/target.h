@@ -28,6 +28,15 @@ struct Bitmap {
     SDL_Rect inked{};
   };
   mutable std::map<std::array<int, 5>, TexelParts> texelParts;
+  // Turned or rounded patches of it, each drawn once, in pixels of their own, for a way of laying it that came again:
+  // by its box, its texels, where its pixels lie, its corners and its colour. Where they lie is whole pixels apart.
+  struct Drawn {
+    SDL_Rect bounds{};  // in pixels, less the whole pixels by which the patch was moved
+    Surface pixels;     // premultiplied, as they are laid on; none yet for a way seen once
+    std::uint64_t lastUse = 0;
+  };
+  mutable std::map<std::array<double, 16>, Drawn> drawnPatches;
+  mutable std::size_t drawnBytes = 0;
 
   explicit operator bool() const { return texture || pixels; }
 };
