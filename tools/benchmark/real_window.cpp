@@ -114,8 +114,20 @@ class LiveApp {
  private:
   void circle() {
     const double angle = std::chrono::duration<double>(engine.timeline.now()).count() * 3;
-    engine.stage.touch(Phase::Moved, app_.global.centre() + Point{std::cos(angle), std::sin(angle)} * 100);
+    engine.stage.touch(Phase::Moved,
+                       onWholePoints(app_.global.centre() + Point{std::cos(angle), std::sin(angle)} * 100));
     engine.timeline.after(engine, kPointerInterval, [this] { circle(); });
+  }
+
+  // A mouse tells where it is in whole points of the window, so the pointer goes round through those nearest.
+  Point onWholePoints(Point place) const {
+    constexpr int kFar = 1000;
+    const Window& window = desktop_.window();
+    const Size content = engine.display.size;
+    const Point origin = window.toContent(0, 0, content);
+    const double perPoint = (window.toContent(kFar, 0, content).x - origin.x) / kFar;
+    const auto nearest = [perPoint](double distance) { return static_cast<int>(std::lround(distance / perPoint)); };
+    return window.toContent(nearest(place.x - origin.x), nearest(place.y - origin.y), content);
   }
 
   TempFolder folder_;
