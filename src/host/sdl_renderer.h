@@ -28,8 +28,9 @@ class SdlRenderer : public Renderer {
   void present();
   Surface readPixels() { return target_->readPixels(); }
 
-  // On the processor, what an opaque item covers of those under it is not drawn, and where a picture's texels are all
-  // one, it is not filtered, unless asked otherwise: for pixels to compare with.
+  // On the processor, what an opaque item covers of those under it is not drawn, where a picture's texels are all one
+  // or all clear they are not filtered, and what lies above the layer in a way seen before is laid on as it was drawn
+  // then; unless asked otherwise, for pixels to compare with.
   void takeShortcuts(bool isTaken);
 
   Size pixelSize() const { return target_->pixelSize(); }
@@ -57,7 +58,7 @@ class SdlRenderer : public Renderer {
   std::vector<SDL_Rect> areas_;
   // The canvas's layer holds the first so many items of the list, drawn while these of them were seen.
   std::size_t layered_ = 0;
-  bool hasKeptDrawn_ = false;  // since the layer was last drawn
+  bool hasKeptDrawn_ = false;  // whether pictures may keep patches drawn on their own
   std::vector<std::size_t> layeredSeen_;
   std::size_t lastSame_ = 0;      // how many items at the bottom of the last frame were the same as in the one before
   std::size_t steadyFrames_ = 0;  // for which that has not changed

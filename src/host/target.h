@@ -28,8 +28,8 @@ struct Bitmap {
     SDL_Rect inked{};
   };
   mutable std::map<std::array<int, 5>, TexelParts> texelParts;
-  // Turned or rounded patches of it, each drawn once, in pixels of their own, for a way of laying it that came again:
-  // by its box, its texels, where its pixels lie, its corners and its colour. Where they lie is whole pixels apart.
+  // Patches of it, each drawn once, in pixels of their own, for a way of laying it that came again: by its box, its
+  // texels, where its pixels lie within a pixel, its corners and its colour.
   struct Drawn {
     SDL_Rect bounds{};  // in pixels, less the whole pixels by which the patch was moved
     Surface pixels;     // premultiplied, as they are laid on; none yet for a way seen once

@@ -1,5 +1,5 @@
-// Drawing only what changed, leaving out what opaque items cover and laying flat middles on without filtering leave the
-// same pixels as drawing every frame whole.
+// Drawing only what changed, leaving out what opaque items cover, laying flat middles on without filtering, skipping
+// clear texels and laying on patches drawn before leave the same pixels as drawing every frame whole.
 #include <gtest/gtest.h>
 
 #include "core/scene_names.h"
