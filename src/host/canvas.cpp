@@ -641,6 +641,29 @@ SDL_Rect inkedPart(const SDL_Surface& source, const SDL_Rect& region) {
   return left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 
+// The largest step of a channel between two neighbouring texels of the region, taking those beyond it to be clear.
+int steepestStep(const SDL_Surface& source, const SDL_Rect& region) {
+  const auto texel = [&](int x, int y) {
+    const bool isWithin = x >= region.x && x < region.x + region.w && y >= region.y && y < region.y + region.h;
+    return isWithin ? row(source, y)[x] : Pixel{0};
+  };
+  const auto step = [](Pixel a, Pixel b) {
+    int steepest = 0;
+    for (int channel = 0; channel < 32; channel += 8) {
+      steepest =
+          std::max(steepest, std::abs(static_cast<int>(a >> channel & 0xFF) - static_cast<int>(b >> channel & 0xFF)));
+    }
+    return steepest;
+  };
+  int steepest = 0;
+  for (int y = region.y - 1; y < region.y + region.h && steepest < 0xFF; ++y) {
+    for (int x = region.x - 1; x < region.x + region.w; ++x) {
+      steepest = std::max({steepest, step(texel(x, y), texel(x + 1, y)), step(texel(x, y), texel(x, y + 1))});
+    }
+  }
+  return steepest;
+}
+
 // The parts of the patch's part of the texture whose texels all match, or are clear, remembered with the bitmap.
 Bitmap::TexelParts texelParts(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) {
   const bool isHalf = &source != bitmap.pixels.get();
@@ -667,6 +690,7 @@ Bitmap::TexelParts texelParts(const Bitmap& bitmap, const SDL_Surface& source, c
     SDL_Rect read{};
     SDL_IntersectRect(&grown, &whole, &read);
     parts.inked = inkedPart(source, read);
+    parts.steepest = steepestStep(source, region);
   }
   bitmap.texelParts.emplace(key, parts);
   return parts;
@@ -745,20 +769,33 @@ void Canvas::draw(const Bitmap* bitmap, const Patch& patch, bool covers) {
   const SDL_Surface* const source = bitmap ? bitmap->pixels.get() : nullptr;
   if (bitmap && !source) return;
   const bool isSoft = patch.cornerRadius > 0 || !isUpright(patch.toPixels);
-  Box bounds = patch.toPixels(patch.box);
-  if (isSoft) bounds = {bounds.left - 1, bounds.top - 1, bounds.right + 1, bounds.bottom + 1};
-  const SDL_Rect area = pixelsIn(bounds, clip_);
-  if (SDL_RectEmpty(&area)) return;
   // A patch is drawn as if it lay a whole number of pixels plus a fraction of 1/256 of one from the first pixel, so
   // that moved by whole pixels it makes the same pixels, moved along. A carried card comes back to the same few ways of
   // lying, upright or turned as it moves; so from the second time on it is drawn once on its own and then laid on.
+  // Where a picture shows nothing of where within a pixel it lies, as a soft shadow does, it lies on whole pixels. Its
+  // axes lie on a grid of 1/65536, so that a turn worked out again, to within rounding, is the same turn.
   constexpr double kFractions = 256;
+  constexpr double kAxisSteps = 65536;
+  const auto onGrid = [](Point axis) {
+    return Point{std::round(axis.x * kAxisSteps) / kAxisSteps, std::round(axis.y * kAxisSteps) / kAxisSteps};
+  };
   const Point origin = patch.toPixels.origin;
-  const Point whole{std::floor(origin.x), std::floor(origin.y)};
+  const bool isOnWholePixels = source && patch.cornerRadius == 0 && isSmooth(*bitmap, *source, patch);
+  const Point whole = isOnWholePixels ? Point{std::round(origin.x), std::round(origin.y)}
+                                      : Point{std::floor(origin.x), std::floor(origin.y)};
   Patch local = patch;
-  local.toPixels.origin = {std::round((origin.x - whole.x) * kFractions) / kFractions,
-                           std::round((origin.y - whole.y) * kFractions) / kFractions};
+  local.toPixels.xAxis = onGrid(patch.toPixels.xAxis);
+  local.toPixels.yAxis = onGrid(patch.toPixels.yAxis);
+  local.toPixels.origin = isOnWholePixels ? Point{}
+                                          : Point{std::round((origin.x - whole.x) * kFractions) / kFractions,
+                                                  std::round((origin.y - whole.y) * kFractions) / kFractions};
   const SDL_Point shift{static_cast<int>(whole.x), static_cast<int>(whole.y)};
+  Transform toPixels = patch.toPixels;
+  if (isOnWholePixels) toPixels.origin = whole;
+  Box bounds = toPixels(patch.box);
+  if (isSoft) bounds = {bounds.left - 1, bounds.top - 1, bounds.right + 1, bounds.bottom + 1};
+  const SDL_Rect area = pixelsIn(bounds, clip_);
+  if (SDL_RectEmpty(&area)) return;
   const Bitmap::Drawn* const drawn = bitmap && keepsDrawn_ ? drawnOnce(*bitmap, local, isSoft) : nullptr;
   if (!drawn) {
     drawMoved(bitmap, local, {area.x - shift.x, area.y - shift.y, area.w, area.h}, shift, covers, isSoft);
@@ -877,6 +914,17 @@ SDL_Rect Canvas::opaquePart(const Bitmap& bitmap, const SDL_Rect& region) const 
   const SDL_Rect part = partWhere(*source, region, [](Pixel texel) { return texel >> 24 == 0xFF; });
   bitmap.opaqueParts.emplace(key, part);
   return part;
+}
+
+// Whether moving the patch by up to half a pixel across and down would change no pixel by more than 8 of 255: true of
+// a picture whose neighbouring texels differ by little, as a soft shadow's, unless it is drawn much smaller.
+bool Canvas::isSmooth(const Bitmap& bitmap, const SDL_Surface& source, const Patch& patch) {
+  constexpr double kUnseenSteps = 8;
+  const Box& texels = patch.texels;
+  const double texelsPerPixel =
+      std::max(std::abs(texels.width()) * source.w / (patch.box.width() * patch.toPixels.xScale()),
+               std::abs(texels.height()) * source.h / (patch.box.height() * patch.toPixels.yScale()));
+  return texelParts(bitmap, source, texels).steepest * texelsPerPixel <= kUnseenSteps;
 }
 
 Bitmap::TexelParts Canvas::texelPartsOf(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) const {

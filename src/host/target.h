@@ -21,11 +21,13 @@ struct Bitmap {
   // On the processor: for each region asked about, as x, y, width and height, the part of it whose texels are opaque.
   mutable std::map<std::array<int, 4>, SDL_Rect> opaqueParts;
   // Two more parts of a region, with a fifth number that tells whether of the copy half as large: the part whose texels
-  // are all one, with that texel, and the smallest that holds every texel that is not clear.
+  // are all one, with that texel, and the smallest that holds every texel that is not clear. And how far a channel
+  // steps at most between two neighbouring texels, or at the edge to the clear that lies beyond it.
   struct TexelParts {
     SDL_Rect flat{};
     std::uint32_t flatTexel = 0;
     SDL_Rect inked{};
+    int steepest = 0xFF;
   };
   mutable std::map<std::array<int, 5>, TexelParts> texelParts;
   // Patches of it, each drawn once, in pixels of their own, for a way of laying it that came again: by its box, its

@@ -30,6 +30,21 @@ class Drawing : public testing::Test {
     return std::make_shared<Picture>(Picture{.file = file});
   }
 
+  // A white spot that fades out to its edges, its alpha stepping by 4 from texel to texel.
+  std::shared_ptr<const Picture> makeSoftSpot() const {
+    constexpr int kSize = 64;
+    const Surface spot(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 0, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const auto alpha = static_cast<Uint32>(4 * std::min({x + 1, kSize - x, y + 1, kSize - y}));
+        static_cast<Uint32*>(spot->pixels)[y * spot->pitch / 4 + x] = alpha << 24 | 0xFFFFFF;
+      }
+    }
+    const std::filesystem::path file = folder.path() / "spot.png";
+    IMG_SavePNG(spot.get(), file.c_str());
+    return std::make_shared<Picture>(Picture{.file = file});
+  }
+
   void shoot() {
     harness.shot(folder.path() / "shot.png");
     shot_.reset(SDL_ConvertSurfaceFormat(decodePicture(folder.path() / "shot.png").get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -68,6 +83,26 @@ TEST_F(Drawing, TilesShowNoSeamsAndClearPixelsNoFringe) {
   for (int x = 0; x < 190; ++x) {
     EXPECT_EQ(pixel(x, 10).r, 255) << x;
     EXPECT_EQ(pixel(x, 50).g, 0) << x;
+  }
+}
+
+TEST_F(Drawing, OnlyAPictureWithNoSharpEdgeLiesOnWholePixels) {
+  const std::pair<std::shared_ptr<const Sprite>, bool> cases[] = {
+      {std::make_shared<Sprite>(Sprite{makeSoftSpot()}), true},
+      {std::make_shared<Sprite>(Sprite{makeSheet(kOpaqueGreen), Box{2, 0, 6, 4}}), false},  // red, then green
+  };
+  for (const auto& [sprite, isOnWholePixels] : cases) {
+    layer.removeChildren();
+    Image& image = layer.add<Image>(sprite, Size{40, 40});  // not pixel for pixel
+    const auto across = [&](double x) {
+      image.moveTo({x, 40});
+      shoot();
+      std::vector<int> reds;
+      for (int pixelX = 0; pixelX < 200; ++pixelX) reds.push_back(pixel(pixelX, 80).r);
+      return reds;
+    };
+    // Two places that lie 0.4 of a pixel apart, on either side of the same pixel's middle.
+    EXPECT_EQ(across(40.3) == across(40.5), isOnWholePixels) << isOnWholePixels;
   }
 }
 
