@@ -696,6 +696,18 @@ Bitmap::TexelParts texelParts(const Bitmap& bitmap, const SDL_Surface& source, c
   return parts;
 }
 
+// Whether moving the patch by up to half a pixel across and down would change no pixel by more than 8 of 255: true of
+// a picture whose neighbouring texels differ by little, as a soft shadow's, unless it is drawn much smaller. This
+// decides where the picture lies, so it holds whether or not shortcuts are taken.
+bool isSmooth(const Bitmap& bitmap, const SDL_Surface& source, const Patch& patch) {
+  constexpr double kUnseenSteps = 8;
+  const Box& texels = patch.texels;
+  const double texelsPerPixel =
+      std::max(std::abs(texels.width()) * source.w / (patch.box.width() * patch.toPixels.xScale()),
+               std::abs(texels.height()) * source.h / (patch.box.height() * patch.toPixels.yScale()));
+  return texelParts(bitmap, source, texels).steepest * texelsPerPixel <= kUnseenSteps;
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Window& window) : window_(window) {
@@ -914,17 +926,6 @@ SDL_Rect Canvas::opaquePart(const Bitmap& bitmap, const SDL_Rect& region) const 
   const SDL_Rect part = partWhere(*source, region, [](Pixel texel) { return texel >> 24 == 0xFF; });
   bitmap.opaqueParts.emplace(key, part);
   return part;
-}
-
-// Whether moving the patch by up to half a pixel across and down would change no pixel by more than 8 of 255: true of
-// a picture whose neighbouring texels differ by little, as a soft shadow's, unless it is drawn much smaller.
-bool Canvas::isSmooth(const Bitmap& bitmap, const SDL_Surface& source, const Patch& patch) {
-  constexpr double kUnseenSteps = 8;
-  const Box& texels = patch.texels;
-  const double texelsPerPixel =
-      std::max(std::abs(texels.width()) * source.w / (patch.box.width() * patch.toPixels.xScale()),
-               std::abs(texels.height()) * source.h / (patch.box.height() * patch.toPixels.yScale()));
-  return texelParts(bitmap, source, texels).steepest * texelsPerPixel <= kUnseenSteps;
 }
 
 Bitmap::TexelParts Canvas::texelPartsOf(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) const {

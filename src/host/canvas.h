@@ -76,7 +76,6 @@ class Canvas final : public Target {
   void drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, SDL_Point shift);
   // The pixels of such a patch drawn on their own, if it was asked for in that way before.
   const Bitmap::Drawn* drawnOnce(const Bitmap& bitmap, const Patch& patch, bool isSoft);
-  static bool isSmooth(const Bitmap& bitmap, const SDL_Surface& source, const Patch& patch);
   Bitmap::TexelParts texelPartsOf(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) const;
   // The columns of a row that are left out, as first and last + 1.
   std::pair<int, int> hiddenRun(int y) const;

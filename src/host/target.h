@@ -31,7 +31,7 @@ struct Bitmap {
   };
   mutable std::map<std::array<int, 5>, TexelParts> texelParts;
   // Patches of it, each drawn once, in pixels of their own, for a way of laying it that came again: by its box, its
-  // texels, where its pixels lie within a pixel, its corners and its colour.
+  // texels, its turn and size, where its pixels lie within a pixel, its corners and its colour.
   struct Drawn {
     SDL_Rect bounds{};  // in pixels, less the whole pixels by which the patch was moved
     Surface pixels;     // premultiplied, as they are laid on; none yet for a way seen once
