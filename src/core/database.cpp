@@ -8,7 +8,8 @@ namespace qd {
 Database::Database(Log& log, const std::filesystem::path& file, const char* createTable)
     : log_(log), name_(file.filename()) {
   try {
-    connection_ = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    connection_ = std::make_unique<SQLite::Database>(
+        file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW);
     connection_->exec(createTable);
   } catch (const SQLite::Exception& failure) {
     report(failure);

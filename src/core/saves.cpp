@@ -139,15 +139,18 @@ Saves::Saves(const Ports& ports, const std::string& defaultName)
 
 void Saves::save() {
   if (isFileUnreadable_ || !keepDamaged()) return;
-  if (!writeFileAtomically(file_, formatRecord(record_))) log_.write("error:cannot write file save file");
+  if (std::error_code reason; !writeFileAtomically(file_, formatRecord(record_), reason)) {
+    log_.write(fmt::format("error:cannot write file save file {}: {}", file_.string(), reason.message()));
+  }
 }
 
 // What the app could not read may still be put right by hand, so the first save keeps it.
 bool Saves::keepDamaged() {
   if (!damaged_) return true;
   const std::filesystem::path copy = file_.string() + ".damaged";
-  if (!writeFileAtomically(copy, *damaged_)) {
-    log_.write("error:cannot keep the damaged save file; leaving it alone");
+  if (std::error_code reason; !writeFileAtomically(copy, *damaged_, reason)) {
+    log_.write(fmt::format("error:cannot keep the damaged save file as {}: {}; leaving it alone", copy.string(),
+                           reason.message()));
     return false;
   }
   log_.write("error:save file damaged; kept it as " + copy.string());

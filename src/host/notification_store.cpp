@@ -71,7 +71,9 @@ void NotificationStore::save() {
   Json list = Json::array();
   for (const ScheduledNotification& entry : scheduled_) list.push_back(toJson(entry));
   const std::string text = list.dump(-1, ' ', false, Json::error_handler_t::replace);
-  if (!writeFileAtomically(file_, text)) log_.write("[ERROR]:cannot write " + file_.string());
+  if (std::error_code reason; !writeFileAtomically(file_, text, reason)) {
+    log_.write("[ERROR]:cannot write " + file_.string() + ": " + reason.message());
+  }
 }
 
 }  // namespace qd

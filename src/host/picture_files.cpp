@@ -18,7 +18,7 @@ constexpr double kMaxSide = 8192;
 
 // Opening never waits, as it would for a pipe.
 Stream openStream(const std::filesystem::path& file) {
-  File stream = openRegularFile(file, "rb");
+  File stream = openRegularFile(file);
   if (!stream) return nullptr;
   Stream opened(SDL_RWFromFP(stream.get(), SDL_TRUE));
   if (opened) static_cast<void>(stream.release());

@@ -103,7 +103,8 @@ TEST_F(SaveRecord, WhatIsNotAFileIsNotReadNorOverwritten) {
 TEST_F(SaveRecord, AFailedWriteIsLoggedAndMadeUpByTheNext) {
   remove_all(app.folders().documents);
   app.global().saves.addCoins(5);
-  EXPECT_THAT(app.log, Contains("error:cannot write file save file"));
+  EXPECT_THAT(app.log,
+              Contains(fmt::format("error:cannot write file save file {}: No such file or directory", file.string())));
   create_directory(app.folders().documents);
   app.global().saves.save();
   EXPECT_THAT(*readFile(file), HasSubstr("coins=1005,"));

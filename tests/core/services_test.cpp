@@ -103,6 +103,31 @@ TEST(DataFiles, GiveOnlyWhatIsWellFormed) {
   EXPECT_THAT(rules, testing::ElementsAre(testing::Pair("well", testing::SizeIs(1))));
 }
 
+// Each file that the app writes, its draft or a database's journal, made a link to an empty file elsewhere, which a
+// database would take for a new one.
+TEST(DataFiles, ALinkInThePlaceOfOneIsNeverFollowed) {
+  const TempFolder outside;
+  for (const char* name : {"quellmarsanddrossiks_025.txt.draft", "quellmarsanddrossiks_025.txt.damaged.draft",
+                           "notifications.json.draft", "data.db", "data.db-journal", "banners.db-journal"}) {
+    Harness app;
+    const std::filesystem::path documents = app.folders().documents;
+    ASSERT_TRUE(writeFileAtomically(documents / "quellmarsanddrossiks_025.txt", "coins=5,damaged"));
+    const std::filesystem::path target = outside.write(name, "");
+    remove(documents / name);
+    create_symlink(target, documents / name);
+    app.restart();
+    app.waitForMenu();
+    app.global().saves.addCoins(1);
+    app.global().settings.setSetting("a", 5);
+    app.suspend();
+    EXPECT_EQ(file_size(target), 0) << name;
+    EXPECT_EQ(app.global().saves.data().coins, 6) << name;
+    for (const char* file : {"quellmarsanddrossiks_025.txt", "notifications.json"}) {
+      EXPECT_EQ(symlink_status(documents / file).type(), std::filesystem::file_type::regular) << name << " " << file;
+    }
+  }
+}
+
 TEST(BuildSettings, AFileReplacesOnlyTheKeysThatItHolds) {
   const TempFolder folder;
   const BuildSettings settings =

@@ -1,5 +1,10 @@
 // Strings, digests and files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <functional>
 
 #include "engine/digest.h"
 #include "engine/files.h"
@@ -32,19 +37,59 @@ TEST(Digests, MatchThePublishedVectors) {
   EXPECT_EQ(hmacMd5("what do ya want for nothing?", "Jefe"), "750c783e6ab0b503eaa86e310a5db738");  // RFC 2202
 }
 
-TEST(Files, AWriteThatFailsLeavesTheOldContent) {
+// As on a full disk: the file may hold no more than two bytes.
+TEST(Files, AWriteThatFailsLeavesTheOldContentAndSaysWhy) {
   const TempFolder folder;
   const std::string old("old\0content", 11);
   const std::filesystem::path file = folder.write("record", old);
 
-  std::filesystem::create_symlink("/dev/full", folder.path() / "record.draft");
-  EXPECT_FALSE(writeFileAtomically(file, "new"));
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit small{.rlim_cur = 2, .rlim_max = limit.rlim_max};
+  const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::error_code reason;
+  const bool hasWritten = writeFileAtomically(file, "new", reason);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_FALSE(hasWritten);
+  EXPECT_EQ(reason, std::errc::file_too_large);
   EXPECT_EQ(readFile(file), old);
 
-  EXPECT_TRUE(writeFileAtomically(file, "new"));
+  EXPECT_TRUE(writeFileAtomically(file, "new", reason));
+  EXPECT_FALSE(reason);
   EXPECT_EQ(readFile(file), "new");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
   EXPECT_EQ(readFile(folder.path()), std::nullopt);
+}
+
+// What lies in the draft's place, a link above all, is removed, and what it leads to left alone.
+TEST(Files, TheDraftIsAlwaysAFileOfItsOwn) {
+  const TempFolder folder;
+  const TempFolder outside;
+  const std::filesystem::path target = outside.write("target", "theirs");
+  const std::filesystem::path file = folder.path() / "record";
+  const std::filesystem::path draft = folder.path() / "record.draft";
+  const std::vector<std::function<void()>> planters{
+      [&] { create_symlink(target, draft); }, [&] { create_symlink(outside.path() / "missing", draft); },
+      [&] { create_symlink("/dev/full", draft); }, [&] { create_hard_link(target, draft); },
+      [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); }};
+  for (std::size_t planter = 0; planter < planters.size(); ++planter) {
+    planters[planter]();
+    EXPECT_TRUE(writeFileAtomically(file, "ours")) << planter;
+    EXPECT_EQ(symlink_status(file).type(), std::filesystem::file_type::regular) << planter;
+    EXPECT_EQ(readFile(file), "ours") << planter;
+    EXPECT_FALSE(exists(symlink_status(draft))) << planter;
+  }
+  EXPECT_EQ(readFile(target), "theirs");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path()), {}), 1);
+
+  // A draft that cannot be removed is not written through.
+  create_directory(draft);
+  std::error_code reason;
+  EXPECT_FALSE(writeFileAtomically(file, "new", reason));
+  EXPECT_EQ(reason, std::errc::is_a_directory);
+  EXPECT_EQ(readFile(file), "ours");
 }
 
 }  // namespace
