@@ -50,6 +50,8 @@ class Mixer {
     if (track_) Mix_PlayMusic(track_.get(), 0);
   }
 
+  bool isOpen() const { return state_ == State::Open; }
+
   void closeIfSilent() {
     if (state_ == State::Open && Mix_Playing(-1) == 0 && Mix_PlayingMusic() == 0) close();
   }
@@ -98,10 +100,14 @@ void MixerAudio::post(Action action, const std::string& sound) {
   posted_.notify_one();
 }
 
-// None after a while without one, or when the work is to stop.
-std::optional<MixerAudio::Order> MixerAudio::nextOrder(const std::stop_token& stop) {
+// None when the work is to stop, or while a device is open, after a while without one. With the device closed there is
+// nothing to look after, so the thread sleeps until it is given work.
+std::optional<MixerAudio::Order> MixerAudio::nextOrder(const std::stop_token& stop, bool isOpen) {
   std::unique_lock lock(mutex_);
-  if (!posted_.wait_for(lock, stop, kIdleTime, [this] { return !orders_.empty(); })) return std::nullopt;
+  const auto isPosted = [this] { return !orders_.empty(); };
+  if (!(isOpen ? posted_.wait_for(lock, stop, kIdleTime, isPosted) : posted_.wait(lock, stop, isPosted))) {
+    return std::nullopt;
+  }
   Order order = std::move(orders_.front());
   orders_.pop_front();
   return order;
@@ -110,7 +116,7 @@ std::optional<MixerAudio::Order> MixerAudio::nextOrder(const std::stop_token& st
 void MixerAudio::work(const std::stop_token& stop) {
   Mixer mixer;
   while (!stop.stop_requested()) {
-    const std::optional<Order> order = nextOrder(stop);
+    const std::optional<Order> order = nextOrder(stop, mixer.isOpen());
     if (!order) {
       mixer.closeIfSilent();
       continue;

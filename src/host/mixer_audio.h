@@ -30,7 +30,7 @@ class MixerAudio : public Audio {
   };
 
   void post(Action action, const std::string& sound);
-  std::optional<Order> nextOrder(const std::stop_token& stop);
+  std::optional<Order> nextOrder(const std::stop_token& stop, bool isOpen);
   void work(const std::stop_token& stop);
 
   std::filesystem::path resources_;
