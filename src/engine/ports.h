@@ -1,6 +1,8 @@
 // All that the engine needs of a device. A host implements these, and so do the tests.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -86,6 +88,15 @@ struct PictureLimits {
   bool admits(Size size) const {
     return size.width <= largest.width && size.height <= largest.height && size.width * size.height <= mostPixels;
   }
+
+  // What the file of an admitted picture can need: its pixels uncompressed, four bytes each, as a PNG may store them,
+  // and room for what it says besides.
+  std::size_t mostBytes() const {
+    constexpr double kBytesPerPixel = 4;
+    constexpr double kRoomBesides = 64 * 1024;
+    return static_cast<std::size_t>(std::min(largest.width * largest.height, mostPixels) * kBytesPerPixel +
+                                    kRoomBesides);
+  }
 };
 
 // Sizes in pixels; nothing for a file that is missing or no picture.
@@ -112,6 +123,12 @@ struct HttpRequest {
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::optional<std::string> postBody;  // without one the request is a GET
+  // A reply whose body would be larger fails. A list, or the answer to a form, of the few hundred entries that the app
+  // reads needs far less than this.
+  std::size_t mostBytes = std::size_t{4} << 20U;
+  // The body is a PNG or JPEG picture, and ends where the picture does: whatever the server sends after it is neither
+  // read nor kept, so that only the picture counts towards `mostBytes`.
+  bool isPicture = false;
 };
 
 // The body of a complete reply with a success status and of a sane size; nothing for any other outcome.

@@ -6,14 +6,16 @@
 #include <iterator>
 
 #include "engine/handle.h"
+#include "host/picture_files.h"
 
 namespace qd {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
-// Further requests wait their turn, so that a server that never answers cannot use up the files the app may open.
-constexpr long kMaxConnections = 64;
+// Further requests wait their turn, so that a server that never answers cannot use up the files the app may open, and
+// a list of many pictures, each of which holds its bytes until it is done, cannot flood the memory.
+constexpr long kMaxConnections = 4;
 constexpr int kLongestWaitMs = 100;
 
 }  // namespace
@@ -22,7 +24,8 @@ constexpr int kLongestWaitMs = 100;
 class CurlHttp::Transfer {
  public:
   Transfer(CURLM* multi, const HttpRequest& request, const HttpLimits& limits, std::function<void(HttpReply)> onReply)
-      : multi_(multi), maxBytes_(limits.bodyBytes), onReply_(std::move(onReply)) {
+      : multi_(multi), maxBytes_(std::min(request.mostBytes, limits.bodyBytes)), onReply_(std::move(onReply)) {
+    if (request.isPicture) pictureEnd_.emplace();
     setLimits(limits);
     setRequest(request);
     set(CURLOPT_PRIVATE, this);
@@ -40,7 +43,9 @@ class CurlHttp::Transfer {
     long status = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     constexpr long kPartialContent = 206;
-    hasSucceeded_ = result == CURLE_OK && status / 100 == 2 && status != kPartialContent;
+    // Once the picture has come, the rest is refused, and so the transfer ends with that refusal.
+    const bool isWhole = result == CURLE_OK || (hasPictureEnded_ && result == CURLE_WRITE_ERROR);
+    hasSucceeded_ = isWhole && status / 100 == 2 && status != kPartialContent;
     isDone_ = true;
   }
 
@@ -73,12 +78,20 @@ class CurlHttp::Transfer {
     set(CURLOPT_COPYPOSTFIELDS, request.postBody->c_str());
   }
 
-  // Taking less than is offered fails the transfer.
+  // Taking less than is offered ends the transfer.
   static std::size_t receive(char* data, std::size_t /*one*/, std::size_t size, void* self) {
     Transfer& transfer = *static_cast<Transfer*>(self);
-    if (transfer.body_.size() + size > transfer.maxBytes_) return 0;
-    transfer.body_.append(data, size);
-    return size;
+    std::string& body = transfer.body_;
+    const std::size_t room = transfer.maxBytes_ - body.size();
+    body.append(data, std::min(size, room));
+    if (transfer.pictureEnd_) {
+      if (const std::optional<std::size_t> end = transfer.pictureEnd_->find(body)) {
+        body.resize(*end);
+        transfer.hasPictureEnded_ = true;
+        return 0;
+      }
+    }
+    return size <= room ? size : 0;
   }
 
   CURLM* multi_;
@@ -87,6 +100,8 @@ class CurlHttp::Transfer {
   Handle<curl_slist, curl_slist_free_all> headers_;
   Handle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
   std::string body_;
+  std::optional<PictureEnd> pictureEnd_;
+  bool hasPictureEnded_ = false;
   bool isDone_ = false;
   bool hasSucceeded_ = false;
 };

@@ -33,17 +33,39 @@ Size pngSize(SDL_RWops& stream) {
   return {width, height};
 }
 
+constexpr Uint8 kJpegMarker = 0xFF;  // before every marker, and repeated as often as an encoder likes
+constexpr Uint8 kStartOfScan = 0xDA;
+constexpr Uint8 kEndOfImage = 0xD9;
+
+bool startsFrame(Uint8 marker) {
+  constexpr Uint8 kHuffmanTables = 0xC4;
+  constexpr Uint8 kReserved = 0xC8;
+  constexpr Uint8 kArithmeticConditioning = 0xCC;
+  return (marker & 0xF0U) == 0xC0 && marker != kHuffmanTables && marker != kReserved &&
+         marker != kArithmeticConditioning;
+}
+
+// The markers that have no length and no content.
+bool standsAlone(Uint8 marker) {
+  constexpr Uint8 kTemporary = 0x01;
+  constexpr Uint8 kFirstRestart = 0xD0;
+  constexpr Uint8 kLastRestart = 0xD7;
+  return marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart);
+}
+
 // Walks the segments up to the one that starts the frame.
 Size jpegSize(SDL_RWops& stream) {
-  constexpr Uint16 kFirstFrameMarker = 0xFFC0;
-  constexpr Uint16 kLastFrameMarker = 0xFFC2;
   constexpr int kFieldBytes = 2;
   SDL_RWseek(&stream, kFieldBytes, RW_SEEK_SET);
   for (;;) {
-    const Uint16 marker = SDL_ReadBE16(&stream);
+    if (SDL_ReadU8(&stream) != kJpegMarker) return {};  // also at the end of the file, where 0 is read
+    Uint8 marker = kJpegMarker;
+    while (marker == kJpegMarker) marker = SDL_ReadU8(&stream);
+    if (standsAlone(marker)) continue;
     const Uint16 length = SDL_ReadBE16(&stream);
-    if (marker < kFirstFrameMarker || length < kFieldBytes) return {};
-    if (marker <= kLastFrameMarker) break;
+    constexpr Uint8 kFirstMarker = 0xC0;
+    if (marker < kFirstMarker || marker == kStartOfScan || marker == kEndOfImage || length < kFieldBytes) return {};
+    if (startsFrame(marker)) break;
     SDL_RWseek(&stream, length - kFieldBytes, RW_SEEK_CUR);
   }
   SDL_ReadU8(&stream);  // the bits per sample
@@ -146,6 +168,76 @@ std::optional<Size> adopt(const std::string& content, const std::filesystem::pat
 }
 
 }  // namespace
+
+std::optional<std::size_t> PictureEnd::find(std::string_view bytes) {
+  constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+  constexpr std::string_view kJpegStart("\xFF\xD8", 2);
+  constexpr std::size_t kPngChunkHead = 8;      // its length and its type
+  constexpr std::size_t kPngChunkBesides = 12;  // those and the check after the data
+  constexpr std::size_t kPngMostData = 0x7FFFFFFF;
+  constexpr std::size_t kMarkerBytes = 2;
+  const auto byteAt = [bytes](std::size_t at) { return static_cast<Uint8>(bytes[at]); };
+  const auto bigEndian = [&](std::size_t at, std::size_t count) {
+    std::size_t value = 0;
+    for (std::size_t index = at; index < at + count; ++index) value = value << 8U | byteAt(index);
+    return value;
+  };
+  for (;;) {
+    switch (part_) {
+      case Part::Start:
+        if (bytes.size() < kPngSignature.size()) return std::nullopt;
+        part_ = bytes.starts_with(kPngSignature) ? Part::PngChunks
+                : bytes.starts_with(kJpegStart)  ? Part::JpegSegments
+                                                 : Part::Unknown;
+        at_ = bytes.starts_with(kPngSignature) ? kPngSignature.size() : kJpegStart.size();
+        break;
+      case Part::PngChunks: {
+        if (bytes.size() < at_ + kPngChunkHead) return std::nullopt;
+        const std::size_t length = bigEndian(at_, 4);
+        const bool isLast = bytes.substr(at_ + 4, 4) == "IEND";
+        at_ += kPngChunkBesides + length;
+        if (length > kPngMostData) part_ = Part::Unknown;
+        if (isLast) part_ = Part::Ending;
+        break;
+      }
+      case Part::JpegSegments: {
+        if (bytes.size() < at_ + kMarkerBytes) return std::nullopt;
+        const Uint8 marker = byteAt(at_ + 1);
+        if (byteAt(at_) != kJpegMarker) {
+          part_ = Part::Unknown;
+        } else if (marker == kJpegMarker) {
+          ++at_;
+        } else if (marker == kEndOfImage) {
+          at_ += kMarkerBytes;
+          part_ = Part::Ending;
+        } else if (standsAlone(marker)) {
+          at_ += kMarkerBytes;
+        } else {
+          if (bytes.size() < at_ + 2 * kMarkerBytes) return std::nullopt;
+          const std::size_t length = bigEndian(at_ + kMarkerBytes, kMarkerBytes);
+          at_ += kMarkerBytes + length;
+          if (length < kMarkerBytes) part_ = Part::Unknown;
+          if (marker == kStartOfScan) part_ = Part::JpegScan;
+        }
+        break;
+      }
+      case Part::JpegScan: {
+        // Within a scan a marker byte is followed by a zero, or by a restart marker; anything else ends the scan.
+        const std::size_t mark = bytes.find(static_cast<char>(kJpegMarker), at_);
+        if (mark == std::string_view::npos || mark + 1 >= bytes.size()) {
+          at_ = std::min(mark, bytes.size());
+          return std::nullopt;
+        }
+        const Uint8 next = byteAt(mark + 1);
+        at_ = next == 0 || standsAlone(next) ? mark + kMarkerBytes : mark;
+        if (next != 0 && !standsAlone(next)) part_ = Part::JpegSegments;
+        break;
+      }
+      case Part::Ending: return bytes.size() >= at_ ? std::optional(at_) : std::nullopt;
+      case Part::Unknown: return std::nullopt;
+    }
+  }
+}
 
 Surface decodePicture(const std::filesystem::path& file) {
   const Stream stream = openStream(file);

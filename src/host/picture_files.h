@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -14,6 +15,21 @@ namespace qd {
 
 // Null for a file that is missing, damaged, absurdly large, or neither PNG nor JPEG.
 Surface decodePicture(const std::filesystem::path& file);
+
+// Finds where a PNG or JPEG file ends while its bytes come in, so that what follows need not be read: a PNG ends with
+// its last chunk, a JPEG with the marker after its last scan.
+class PictureEnd {
+ public:
+  // The picture's length once `bytes`, all that has come so far, hold its end; nothing until then, and nothing ever
+  // for what is neither of the two.
+  std::optional<std::size_t> find(std::string_view bytes);
+
+ private:
+  enum class Part { Start, PngChunks, JpegSegments, JpegScan, Ending, Unknown };
+
+  Part part_ = Part::Start;
+  std::size_t at_ = 0;  // where the next chunk, segment or byte to look at starts, or for the ending, the end
+};
 
 // Pictures from outside are decoded on a thread of their own, one at a time, so that a large one holds up no frame.
 class PictureFiles : public Pictures {

@@ -58,7 +58,8 @@ void downloadPicture(Engine& engine, const Owner& owner, const std::string& url,
     }
   };
   if (isWebLink(url)) {
-    engine.request(owner, {.url = url}, onReply);
+    engine.request(owner, {.url = url, .mostBytes = pictureLimits(engine, drawn).mostBytes(), .isPicture = true},
+                   onReply);
   } else {
     engine.timeline.after(owner, 0ms, [onReply] { onReply(std::nullopt); });
   }

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
+
+#include "support/pictures.h"
 
 namespace qd {
 namespace {
@@ -35,6 +38,22 @@ class LoopbackHttp : public testing::Test {
       });
     });
     server_.Get("/silent", [this](const Request&, Response&) { testEnded_.wait(); });
+    // The picture and then more zeros than the app could hold, for as long as the app reads them.
+    server_.Get("/padded", [this](const Request&, Response& response) {
+      response.set_chunked_content_provider("image/png", [this](std::size_t offset, httplib::DataSink& sink) {
+        const std::string zeros(kChunk, '\0');
+        const std::string& part = offset == 0 ? picture_ : zeros;
+        if (offset >= kPadding || !sink.write(part.data(), part.size())) return false;
+        sent_ += part.size();
+        return true;
+      });
+    });
+    server_.Get("/slow", [this](const Request&, Response& response) {
+      mostAtOnce_ = std::max(mostAtOnce_.load(), ++atOnce_);
+      std::this_thread::sleep_for(20ms);
+      --atOnce_;
+      response.set_content("slow", "text/plain");
+    });
     thread_ = std::jthread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
   }
@@ -45,6 +64,14 @@ class LoopbackHttp : public testing::Test {
   }
 
   std::string url(const std::string& path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+
+  static constexpr std::size_t kChunk = 1 << 16;
+  static constexpr std::size_t kPadding = std::size_t{256} << 20U;
+
+  std::string picture_;
+  std::atomic<std::size_t> sent_ = 0;
+  std::atomic<int> atOnce_ = 0;
+  std::atomic<int> mostAtOnce_ = 0;
 
   static HttpReply fetch(const HttpRequest& request, HttpLimits limits = {.bodyBytes = kMaxBytes}) {
     CurlHttp http(limits);
@@ -79,6 +106,29 @@ TEST_F(LoopbackHttp, GivesNothingButAWholeSuccessfulReplyOfASaneSize) {
                                          ""};
   for (const std::string& address : failing) EXPECT_EQ(fetch({address}), std::nullopt) << address;
   EXPECT_EQ(fetch({url("/silent")}, {.totalTime = 50ms}), std::nullopt);
+}
+
+// The app keeps only the picture, and reads little more of what comes after it than the system had taken in already.
+TEST_F(LoopbackHttp, APictureIsReadToItsEndAndNoFurther) {
+  for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Jpeg}) {
+    picture_ = encodedPicture(300, 200, format);
+    sent_ = 0;
+    EXPECT_EQ(fetch({url("/padded"), {}, {}, picture_.size(), true}, {}), picture_);
+    EXPECT_LT(sent_, picture_.size() + (std::size_t{32} << 20U));
+    EXPECT_EQ(fetch({url("/padded"), {}, {}, picture_.size() - 1, true}, {}), std::nullopt);
+  }
+  // What is no picture is read as far as the request allows.
+  EXPECT_EQ(fetch({url("/bytes/1000"), {}, {}, 1000, true}), std::string(1000, '\0'));
+  EXPECT_EQ(fetch({url("/bytes/1000"), {}, {}, 999, true}), std::nullopt);
+}
+
+TEST_F(LoopbackHttp, FewRequestsRunAtOnce) {
+  CurlHttp http;
+  int replies = 0;
+  for (int request = 0; request < 40; ++request) http.send({url("/slow")}, [&](const HttpReply&) { ++replies; });
+  http.finish();
+  EXPECT_EQ(replies, 40);
+  EXPECT_LE(mostAtOnce_, 4);
 }
 
 TEST_F(LoopbackHttp, ASilentServerHoldsUpNeitherAFrameNorOtherRequests) {
