@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cards/shuffles.h"
+#include "engine/strings.h"
 
 namespace qd::durak {
 namespace {
@@ -67,14 +68,25 @@ void Table::createPlayers() {
   }
 }
 
-// Clear of the deck at the left edge and of a plate at the right one, and within the rope.
+// Clear of the deck and its counter at the left edge and of the seat at the right one, its plate and its fan, with a
+// card raised out of it too, and within the rope.
 void Table::placeBanner() {
   const double margin = 0.02 * global.sW;
   double right = global.sW - images.frameSize("mr_uzor_drossik_bg").width;
   for (const Seat& seat : players) {
-    if (seat.side == Side::Right) {
-      right = seat.plate.x - images.frameSize("name_board_right_selected_").width / 2 - margin;
+    if (seat.side != Side::Right) continue;
+    right = seat.plate.x - images.frameSize("name_board_right_selected_").width / 2;
+    const FanShape fan = fanOf(seat);
+    const Box card = Box::around({}, cards().front()->faceSize() * fan.scale);
+    for (std::size_t count = 1; count <= cards().size(); ++count) {
+      for (std::size_t index = 0; index < count; ++index) {
+        const FanPlace place = fanPlace(seat.side, seat.plate.position(), fan, index, count);
+        for (const Point at : {place.rest, place.raised}) {
+          right = std::min(right, Transform::of(at, place.rotation, 1, 1)(card).left);
+        }
+      }
     }
+    right -= margin;
   }
   infoBanner_->keepWithin(deck_.rightEdge() + margin, right);
 }
@@ -123,7 +135,7 @@ void Table::chooseFirstTurnOwner() {
   }
 
   after(1000ms, [this, &first] {
-    infoBanner_->setText(first.isUser() ? global.text.durak_7 : global.text.durak_8 + first.plate.name());
+    infoBanner_->setText(first.isUser() ? global.text.durak_7 : global.text.durak_8 + std::string(trimmed(first.plate.name())));
   });
   after(2500ms, [this, &first] {
     infoBanner_->hide();

@@ -24,6 +24,8 @@ class Table : public DrossiksTable {
   std::size_t cardsElsewhere() const { return deck_.cards.size() + onTheirWay_.size() + discarded_; }
   // Whether the defender may pass the attack on to the next seat.
   bool canTransfer();
+  // The message in the middle of the table.
+  const Banner& banner() const { return *infoBanner_; }
 
  private:
   enum class TurnState {

@@ -30,25 +30,24 @@ class Banner : public Group {
   void show() { isVisible = true; }
   void hide() { isVisible = false; }
 
-  // Keeps the box between these two x of its parent: where it stands while it fits, else as near to that as it can
-  // be, and smaller only when the room is too narrow for it.
+  // Keeps the box between these two x of its parent, centred where it stands. A text too wide for that room is
+  // printed a little smaller or, where that would take too much off it, broken at a blank into two lines.
   void keepWithin(double left, double right);
 
  protected:
   Text& line() { return txt_; }
 
  private:
-  struct Room {
-    double left;
-    double right;
-    double home;
-  };
+  // Shows the text on one line or two, at the one scale at which each line fits the room.
+  void layOut(double room);
 
+  std::string text_;
   double padding_;
   double widest_;
-  std::optional<Room> room_;
+  std::optional<double> room_;  // the width that the box may take on both sides of its centre
   Rect& rect_;
-  Text& txt_;
+  Text& txt_;    // the whole text, or its first line
+  Text& lower_;  // the second line, empty while the text takes one
 };
 
 // Two lines, each on a box of its own, in the middle of the screen. Hidden at first.

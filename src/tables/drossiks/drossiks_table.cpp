@@ -91,7 +91,7 @@ std::string DrossiksTable::nameOfSeat(std::size_t index) const {
 }
 
 std::string DrossiksTable::announcedName(const Seat& seat) const {
-  return capitals(seat.isUser() ? global.saves.data().player_name + ' ' : seat.plate.name());
+  return capitals(std::string(trimmed(seat.isUser() ? global.saves.data().player_name : seat.plate.name())));
 }
 
 std::vector<Faces> DrossiksTable::hands() const {

@@ -67,7 +67,7 @@ class DrossiksTable : public Screen {
   void createFourPlayers();
   // What the seat's plate says at first.
   std::string nameOfSeat(std::size_t index) const;
-  // The seat's name as a banner calls it out.
+  // The seat's name as a banner calls it out, without the blanks stored around it.
   std::string announcedName(const Seat& seat) const;
 
   // What every seat holds, in seat order.
