@@ -47,5 +47,7 @@ class Toolkit {
 // The usual styles: cream, in the plain and in the decorative font.
 inline TextStyle plainText(double size, Color color = kCream) { return {.font = {Philosopher, size}, .color = color}; }
 inline TextStyle fancyText(double size, Color color = kCream) { return {.font = {Sladkoeshka, size}, .color = color}; }
+// How far the slanted letters of that font lean out past the right end of their box, for each unit of their size.
+inline constexpr double kFancySlant = 0.1;
 
 }  // namespace qd

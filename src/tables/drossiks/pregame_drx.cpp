@@ -1,5 +1,7 @@
 #include "tables/drossiks/pregame_drx.h"
 
+#include <algorithm>
+
 namespace qd {
 namespace {
 
@@ -7,6 +9,8 @@ constexpr double kRowStep = 1.1;       // in button heights
 constexpr double kBottomDown = 0.39;   // where the balance and the rules button stand
 constexpr double kStakeColumn = 0.05;  // where the columns begin, in band lengths
 constexpr double kPrizeColumn = 0.52;
+constexpr double kCoinGap = 0.2;  // between a coin and what follows it, in coin widths
+constexpr double kNoteGap = 3;    // between an amount and its note, and after the note
 
 }  // namespace
 
@@ -56,6 +60,8 @@ void StakeOverlay::addStakeRows(const std::vector<StakeRow>& rows, PerLayout<> b
   for (const auto& [frame, x] : {std::pair("stavka_popup_drx_", stakeX), std::pair("viigrish_popup_", prizeX)}) {
     addImage(view, frame, {x, y - 0.68 * button.height}).anchor.x = 0;
   }
+  const double coinWidth = images.frameSize("coin_drx_big_").width;
+  std::vector<Note> notes;
   for (const StakeRow& row : rows) {
     std::optional<Coins> cost = global.drx_coins.amount(global.game_type, row.costKey);
     std::optional<Coins> win = global.drx_coins.amount(global.game_type, row.winKey);
@@ -63,8 +69,8 @@ void StakeOverlay::addStakeRows(const std::vector<StakeRow>& rows, PerLayout<> b
 
     lastBand_ = &addRect(view, {left - button.width / 2, y - button.height / 2, left + length, y + button.height / 2},
                          kRowShade);
-    addAmount({stakeX, y}, prizeX - stakeX, cost, row.costNote);
-    addAmount({prizeX, y}, left + length - prizeX, win, row.winNote);
+    addAmount({stakeX, y}, prizeX - kCoinGap * coinWidth, cost, row.costNote, notes);
+    addAmount({prizeX, y}, left + length - kNoteGap, win, row.winNote, notes);
     addButton(row.button, {left - button.width / 2, y}, [this, cost, win, choose = row.choose] {
       if (!cost || !win) return;
       global.game_cost = *cost;
@@ -74,6 +80,11 @@ void StakeOverlay::addStakeRows(const std::vector<StakeRow>& rows, PerLayout<> b
     });
     y += kRowStep * button.height;
   }
+
+  // The notes read as one column, so a long one makes them all smaller rather than itself alone.
+  double scale = 1;
+  for (const Note& note : notes) scale = std::min(scale, note.room / note.text->width());
+  for (const Note& note : notes) note.text->setScale(scale);
 }
 
 std::vector<StakeRow> StakeOverlay::playerCountRows() const {
@@ -92,20 +103,22 @@ void StakeOverlay::addFootnote(std::initializer_list<std::string> lines, double 
   addSmallPrint(lines, global.px58, lastBand_->y + drop * lastBand_->height(), kLineStep * lastBand_->height());
 }
 
-void StakeOverlay::addAmount(Point left, double room, std::optional<Coins> amount, const std::string& note) {
+void StakeOverlay::addAmount(Point left, double end, std::optional<Coins> amount, const std::string& note,
+                             std::vector<Note>& notes) {
   Image& coin = addImage(view, "coin_drx_big_", left);
   coin.anchor.x = 0;
   if (!amount) return;
 
-  Text& number = addText(view, std::to_string(*amount), plainText(global.px80), left + Point{1.2 * coin.width(), 0});
+  Text& number =
+      addText(view, std::to_string(*amount), plainText(global.px80), left + Point{(1 + kCoinGap) * coin.width(), 0});
   number.anchor.x = 0;
   if (note.empty()) return;
 
-  constexpr double kGap = 3;
   const double size = pick({.pad = global.oniPhone6Plus ? 7.5 : 10, .phone = 12.5});
-  Text& small = addText(view, note, plainText(size), number.position() + Point{number.width() + kGap, 0.15 * size});
+  Text& small =
+      addText(view, note, plainText(size), number.position() + Point{number.width() + kNoteGap, 0.15 * size});
   small.anchor.x = 0;
-  small.shrinkToWidth(std::max(size, left.x + room - kGap - small.x));
+  notes.push_back({.text = &small, .room = std::max(size, end - small.x)});
 }
 
 void StakeOverlay::addBalance(Point left) {

@@ -49,7 +49,15 @@ class StakeOverlay : public PregameDrx {
   virtual void onStakeChosen() { payAndPlay(); }
 
  private:
-  void addAmount(Point left, double room, std::optional<Coins> amount, const std::string& note);
+  // The small print after an amount, and how wide it may be.
+  struct Note {
+    Text* text;
+    double room;
+  };
+
+  // A coin, the amount after it, and the note after that, which must end before `end`.
+  void addAmount(Point left, double end, std::optional<Coins> amount, const std::string& note,
+                 std::vector<Note>& notes);
   void addBalance(Point left);
 
   const Rect* lastBand_ = nullptr;

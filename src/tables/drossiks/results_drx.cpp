@@ -9,7 +9,6 @@ namespace {
 constexpr double kBoardGrowth = 2;
 constexpr double kNameInset = 8;
 constexpr double kHeadingPull = 0.15;  // how far the columns move for each unit of the heading's width
-constexpr double kSlant = 0.1;         // how far the slanted letters lean past their box, for each unit of their size
 
 }  // namespace
 
@@ -69,7 +68,7 @@ ResultsOverlay::Totals ResultsOverlay::addTotals(const Row& row, double across, 
   const double end = 0.15 * badge.height();  // what the badge's rim and round end take on either side
   const Totals texts{addText(view, std::to_string(total), fancyText(totalSize), badge.position()),
                      addText(view, std::move(round), fancyText(roundSize),
-                             badge.position() - Point{badge.width() / 2 + 0.1 * badge.height() + kSlant * roundSize, 0})};
+                             badge.position() - Point{badge.width() / 2 + 0.1 * badge.height() + kFancySlant * roundSize, 0})};
   texts.total.shrinkToWidth(badge.width() - 2 * end);
   texts.round.anchor.x = 1;
   return texts;
