@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/strings.h"
 #include "tables/drossiks/names.h"
 
 namespace qd::bura {
@@ -53,15 +54,22 @@ void ScoreList::setName(std::size_t seat, std::string name) {
 
 // A long name first takes the room on the list's left, up to the top plate, and only then makes the names smaller.
 void ScoreList::fitAllNames() {
-  const double blank = toolkit_.engine().ports.fonts.width({Sladkoeshka, toolkit_.global.px62}, " ");
-  const double room = scoreX_ - blank;
+  const Font font{Sladkoeshka, toolkit_.global.px62};
+  Fonts& fonts = toolkit_.engine().ports.fonts;
+  // What a name leaves before its score, at the name's own size: a blank, and room for its last letter to lean into.
+  const double gap = fonts.width(font, " ") + kFancySlant * font.size;
+  double widest = 0;
+  for (const Row& row : rows_) widest = std::max(widest, fonts.width(font, trimmed(row.name)));
+  // The widest name and its gap shrink together.
+  const double reach = scoreX_ + spareOnTheLeft_;
   std::vector<NameSlot> slots;
-  for (const Row& row : rows_) slots.push_back({*row.shownName, row.name, room + spareOnTheLeft_});
+  for (const Row& row : rows_) slots.push_back({*row.shownName, row.name, reach * widest / (widest + gap)});
   fitNames(slots, toolkit_.global.px40);
 
-  double widest = 0;
-  for (const Row& row : rows_) widest = std::max(widest, row.shownName->width() * row.shownName->xScale);
-  for (const Row& row : rows_) row.shownName->x = -std::max(0.0, widest - room);
+  double shown = 0;
+  for (const Row& row : rows_) shown = std::max(shown, row.shownName->width() * row.shownName->xScale);
+  const double end = scoreX_ - gap * rows_.front().shownName->xScale;
+  for (const Row& row : rows_) row.shownName->x = -std::max(0.0, shown - end);
 }
 
 void ScoreList::addBribe(std::size_t seat, int points) {

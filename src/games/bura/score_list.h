@@ -30,7 +30,7 @@ class ScoreList : public Group {
     int points = 0;
   };
 
-  // The names share one size, and stay a blank clear of the scores.
+  // The names share one size, and their letters stay a blank clear of the scores.
   void fitAllNames();
 
   Toolkit toolkit_;
