@@ -35,6 +35,12 @@ void dragCard(Harness& harness, const Card& card, Point place) {
   harness.drag(handle, place + (handle - card.position()));
 }
 
+Box boxOf(const Card& card) { return card.toScreen()(Box::around({}, card.faceSize())); }
+
+bool overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 int requestedCount(const char* variable, int usual) {
   const char* const value = std::getenv(variable);
   return static_cast<int>(parseWhole(value ? value : "").value_or(usual));

@@ -31,6 +31,10 @@ Table& tableOf(Harness& harness) {
 Point handleOf(const Card& card);
 // Carries a card by that point until its centre is at the place.
 void dragCard(Harness& harness, const Card& card, Point place);
+// The box around the card's face on the screen, turned as it lies.
+Box boxOf(const Card& card);
+// Whether two boxes share more than an edge.
+bool overlap(const Box& a, const Box& b);
 
 // The value of an environment variable that asks for a longer run, or else the usual count.
 int requestedCount(const char* variable, int usual);

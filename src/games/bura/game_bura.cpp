@@ -31,6 +31,7 @@ bool bySuitThenRank(Face a, Face b) { return bySuitThenValue({a.lear, rankOf(a)}
 Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {}) {
   addCards(deckOf(kLowestValue, kAce), global.centre());
   createPlayers();
+  liftTrickAboveFan();
   moveButton_ = &addActionButton("hodit_btn_", [this] { leadSelection(); });
   combinationBanner_ = &view.add<TwoLineBanner>(*this, global.text.bura_5, global.text.bura_6);
   grRoz_ = &view.add<Banner>(*this, global.text.bura_10);

@@ -61,6 +61,9 @@ class Table : public DrossiksTable {
   Cards stackingOrder() const;
   FanShape fanOf(const Seat& seat) const;
   static void layOutHand(const Seat& seat, const FanShape& shape, FanMove move = {});
+  // Where a card of the trick lies, before its small turn.
+  Point trickPlace(std::size_t row, double place, double middle) const;
+  void liftTrickAboveFan();
 
   ScoreList& scoreList_ = view.add<ScoreList>(*this);
   Group& trumpBadge_ = view.add();
@@ -75,6 +78,7 @@ class Table : public DrossiksTable {
   // The small turns of the cards on the table: a row for each place in a group, a column for each group.
   std::vector<std::vector<double>> rotationTable_{{5, -5, 3, -10}, {-10, 3, -5, 5}, {5, -3, 10, -5}, {-5, 10, -3, 5}};
 
+  double trickLift_ = 0;       // how much higher than usual the trick's rows stand, to keep clear of the user's fan
   Seat* turnOwner_ = nullptr;  // between two tricks, the seat that is due to lead
   bool playerCanDrop_ = false;
   Cards selectedCards_;

@@ -14,6 +14,7 @@ constexpr Duration kTurnGap = 1000ms;
 constexpr Duration kLookTime = 2000ms;  // a whole trick can be looked at
 constexpr Duration kCardStagger = 50ms;
 constexpr Duration kFlightTime = 500ms;
+constexpr PerLayout<double> kTrickScale{.pad = 1, .phone = 0.9};
 
 // How long the next trick waits after each of the seats still playing has drawn so many cards.
 Duration refillTime(std::size_t share, std::size_t seatsPlaying, std::size_t seats) {
@@ -90,10 +91,28 @@ void Table::finishPlay(const Faces& laid) {
   }
 }
 
-// Each group is a row, a little lower than the one that it covers. Cards that were laid together move one by one.
-void Table::moveAllGroupsToPos(const Faces& laid) {
+// Each group is a row, a little lower than the one that it covers.
+Point Table::trickPlace(std::size_t row, double place, double middle) const {
   const Size size = cards().front()->faceSize();
-  const double scale = pick({.pad = 1, .phone = 0.9});
+  return global.centre() + Point{(place - middle) * 1.3 * size.width,
+                                 (static_cast<double>(row + 1) * 0.2 - 0.5) * size.height - trickLift_};
+}
+
+// With a row for every seat, the lowest of them, its cards turned as far as they go, comes down to the user's fan on
+// the smaller screens: then all the rows stand higher.
+void Table::liftTrickAboveFan() {
+  const Box card = Box::around({}, cards().front()->faceSize() * pick(kTrickScale));
+  double reach = 0;
+  for (const std::vector<double>& rotations : rotationTable_) {
+    for (const double rotation : rotations) reach = std::max(reach, Transform::of({}, rotation, 1, 1)(card).bottom);
+  }
+  const double lowest = trickPlace(players.size() - 1, 0, 0).y + reach;
+  trickLift_ = std::max(0.0, lowest - topOfUsersFan(fanOf(user()), kHandSize));
+}
+
+// Cards that were laid together move one by one.
+void Table::moveAllGroupsToPos(const Faces& laid) {
+  const double scale = pick(kTrickScale);
   for (std::size_t row = 0; row < trick_.groups().size(); ++row) {
     const CardGroup& group = trick_.groups()[row];
     const bool wasDragged = group.seat == user().index && group.seat != trick_.leader();
@@ -105,10 +124,8 @@ void Table::moveAllGroupsToPos(const Faces& laid) {
       card.toFront();
       group.isOpen ? card.open() : card.close();
 
-      const Point offset{(static_cast<double>(place) - middle) * 1.3 * size.width,
-                         (static_cast<double>(row + 1) * 0.2 - 0.5) * size.height};
       const Duration delay = (wasDragged ? 1 : place + 1) * kCardStagger;
-      card.fly(global.centre() + offset, rotationTable_.at(place).at(row), scale,
+      card.fly(trickPlace(row, static_cast<double>(place), middle), rotationTable_.at(place).at(row), scale,
                {.time = kFlightTime, .delay = delay});
       if (holds(laid, *face)) global.playSound(Sound::p_s8, delay);
     }

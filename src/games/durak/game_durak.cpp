@@ -30,7 +30,8 @@ Table::Table(const Toolkit& toolkit) : DrossiksTable(toolkit, {.playsMenuSound =
   deck_.cards = addCards(deckOf(kLowestValue, kAce), deck_.place());
   btnMenu.toFront();  // an opponent's large hand reaches into its corner
   createPlayers();
-  tableLayout_.keepAbove(topOfUsersFan(), cards().front()->faceSize() * pick(kTableScale));
+  tableLayout_.keepAbove(topOfUsersFan(pick(kFans).front(), kWidestFan),
+                         cards().front()->faceSize() * pick(kTableScale));
 
   btnBito_ = &addActionButton("bito_btn_", [this] { onBito(); });
   btnBeru_ = &addActionButton("beru_btn_", [this] { onBeru(); });
@@ -135,7 +136,8 @@ void Table::chooseFirstTurnOwner() {
   }
 
   after(1000ms, [this, &first] {
-    infoBanner_->setText(first.isUser() ? global.text.durak_7 : global.text.durak_8 + std::string(trimmed(first.plate.name())));
+    infoBanner_->setText(first.isUser() ? global.text.durak_7
+                                        : global.text.durak_8 + std::string(trimmed(first.plate.name())));
   });
   after(2500ms, [this, &first] {
     infoBanner_->hide();
@@ -187,21 +189,6 @@ Seat& Table::firstPlayingFrom(Seat& seat) {
 // Those on their way to it included.
 std::size_t Table::cardsOf(const Seat& seat) const {
   return seat.hand.size() + static_cast<std::size_t>(std::ranges::count(onTheirWay_, &seat, &Delivery::seat));
-}
-
-// The highest that a card of the user's fan ever reaches: a card near the middle, turned a little, rises above a lone
-// upright one by its corner.
-double Table::topOfUsersFan() const {
-  const FanShape fan = pick(kFans).front();
-  const Box card = Box::around({}, cards().front()->faceSize() * fan.scale);
-  double top = global.sH;
-  for (std::size_t count = 1; count <= kWidestFan; ++count) {
-    for (std::size_t index = 0; index < count; ++index) {
-      const FanPlace place = fanPlace(Side::Bottom, user().plate.position(), fan, index, count);
-      top = std::min(top, Transform::of(place.rest, place.rotation, 1, 1)(card).top);
-    }
-  }
-  return top;
 }
 
 FanShape Table::fanOf(const Seat& seat) const {

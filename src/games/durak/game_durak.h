@@ -96,7 +96,6 @@ class Table : public DrossiksTable {
   std::size_t cardsOf(const Seat& seat) const;
   Situation situationOf(const Seat& seat);
   FanShape fanOf(const Seat& seat) const;
-  double topOfUsersFan() const;
   void layOutHand(const Seat& seat) const;
 
   DeckPile& deck_ = view.add<DeckPile>(*this);

@@ -55,7 +55,8 @@ NameTag::NameTag(const Toolkit& toolkit, Side side, std::string name, Coins mone
   txt.x = bullet.x + bullet.width();
   txt_coins_.anchor.x = 1;
   // Clear of the sign by the slant of its letters, and as much again.
-  txt_coins_.x = -kSignRoom * toolkit.images.frameSize("coin_drx_small_").width - 2 * kFancySlant * txt_coins_.font().size;
+  txt_coins_.x =
+      -kSignRoom * toolkit.images.frameSize("coin_drx_small_").width - 2 * kFancySlant * txt_coins_.font().size;
   addMoney(0);
 
   moveTo(placeAt(toolkit.global, side, 0.7 * height()));

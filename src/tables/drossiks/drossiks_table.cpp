@@ -61,6 +61,19 @@ void DrossiksTable::dealInPasses(const Deal& deal) {
   after(1ms + (deal.handSize - 1) * deal.passTime, deal.onDealt);
 }
 
+// A card near the middle, turned a little, rises above a lone upright one by its corner.
+double DrossiksTable::topOfUsersFan(const FanShape& fan, std::size_t mostCards) const {
+  const Box card = Box::around({}, cards().front()->faceSize() * fan.scale);
+  double top = global.sH;
+  for (std::size_t count = 1; count <= mostCards; ++count) {
+    for (std::size_t index = 0; index < count; ++index) {
+      const FanPlace place = fanPlace(Side::Bottom, user().plate.position(), fan, index, count);
+      top = std::min(top, Transform::of(place.rest, place.rotation, 1, 1)(card).top);
+    }
+  }
+  return top;
+}
+
 void DrossiksTable::showCard(const Seat& seat, Card& card, const FanShape& fan, Duration time) {
   constexpr Duration kStep = 200ms;
   const Point raised = seat.placeInFan(card, fan).raised;

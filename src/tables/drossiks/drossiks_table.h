@@ -57,6 +57,8 @@ class DrossiksTable : public Screen {
   // Face down, upright and at full size.
   const Cards& addCards(const Faces& faces, Point place);
   void dealInPasses(const Deal& deal);
+  // The highest that a card of the user's fan reaches, resting in it, while the hand holds up to so many cards.
+  double topOfUsersFan(const FanShape& fan, std::size_t mostCards) const;
   // Raises a card out of its fan, face up, and after that time puts it back.
   void showCard(const Seat& seat, Card& card, const FanShape& fan, Duration time);
 

@@ -115,8 +115,7 @@ void StakeOverlay::addAmount(Point left, double end, std::optional<Coins> amount
   if (note.empty()) return;
 
   const double size = pick({.pad = global.oniPhone6Plus ? 7.5 : 10, .phone = 12.5});
-  Text& small =
-      addText(view, note, plainText(size), number.position() + Point{number.width() + kNoteGap, 0.15 * size});
+  Text& small = addText(view, note, plainText(size), number.position() + Point{number.width() + kNoteGap, 0.15 * size});
   small.anchor.x = 0;
   notes.push_back({.text = &small, .room = std::max(size, end - small.x)});
 }

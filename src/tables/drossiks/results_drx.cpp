@@ -66,9 +66,10 @@ ResultsOverlay::Totals ResultsOverlay::addTotals(const Row& row, double across, 
                                                  std::string round, double roundSize, std::string_view badgeFrame) {
   const Image& badge = addImage(view, badgeFrame, row.at(across));
   const double end = 0.15 * badge.height();  // what the badge's rim and round end take on either side
-  const Totals texts{addText(view, std::to_string(total), fancyText(totalSize), badge.position()),
-                     addText(view, std::move(round), fancyText(roundSize),
-                             badge.position() - Point{badge.width() / 2 + 0.1 * badge.height() + kFancySlant * roundSize, 0})};
+  const Totals texts{
+      addText(view, std::to_string(total), fancyText(totalSize), badge.position()),
+      addText(view, std::move(round), fancyText(roundSize),
+              badge.position() - Point{badge.width() / 2 + 0.1 * badge.height() + kFancySlant * roundSize, 0})};
   texts.total.shrinkToWidth(badge.width() - 2 * end);
   texts.round.anchor.x = 1;
   return texts;

@@ -6,6 +6,7 @@
 #include "games/bura/game_bura.h"
 #include "games/bura/penalty.h"
 #include "support/drossiks_player.h"
+#include "support/faces.h"
 #include "support/menu_harness.h"
 
 namespace qd::bura {
@@ -137,6 +138,43 @@ TEST(BuraTable, NamesShareOneSizeInTheScoreListAndFitTheirPlates) {
       const SeenItem henry = *std::ranges::find_if(
           seen, [&](const SeenItem& item) { return item.text == names[1].text && item.centre.x < global.centerX; });
       EXPECT_GT(plate.size.height, 0.5 * henry.size.height);  // still readable
+    }
+  }
+}
+
+// With a row for every seat, a whole trick comes down near the user's fan on the smaller screens.
+TEST(BuraTable, KeepsAWholeTrickClearOfTheFans) {
+  const std::pair<const char*, Variant> kCases[]{
+      {"tablet", kForFour}, {"phone", kForFour}, {"phone-small", kForFour}, {"phone-small", kForThree}};
+  for (const auto& [device, variant] : kCases) {
+    SCOPED_TRACE(fmt::format("{} on {}", variant.name(), device));
+    Harness harness({.device = device});
+    harness.waitForMenu();
+    enterGame(harness, variant);
+    const auto& table = tableOf<Table>(harness);
+    Random random;
+    int tricks = 0;
+    bool isLookedAt = false;
+    for (int step = 0; tricks < 4; ++step, harness.wait(100ms)) {
+      ASSERT_LT(step, 5000);
+      ASSERT_TRUE(harness.overlay().empty());
+      const Trick& trick = table.trick();
+      const bool isAtRest = std::ranges::none_of(
+          table.cards(), [&](const Card* card) { return harness.engine().timeline.isAnimating(*card); });
+      if (trick.groups().size() < table.seats().size()) isLookedAt = false;
+      if (!isAtRest) continue;
+      if (trick.groups().size() == table.seats().size() && !isLookedAt) {
+        isLookedAt = true;
+        ++tricks;
+        for (const Face face : trick.cards()) {
+          for (const Seat& seat : table.seats()) {
+            for (const Card* card : seat.hand.getCards()) {
+              EXPECT_FALSE(overlap(boxOf(table.cardOf(face)), boxOf(*card))) << face << " and " << card->face;
+            }
+          }
+        }
+      }
+      play(harness, random);  // in or out of turn: an answer of two cards takes two moves, and the plate goes dark
     }
   }
 }

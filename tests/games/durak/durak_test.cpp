@@ -186,8 +186,6 @@ TEST(DurakDrops, ReachAsFarAsTheCardLooks) {
   }
 }
 
-Box boxOf(const Card& card) { return card.toScreen()(Box::around({}, card.faceSize())); }
-
 // With four to six groups the table has two rows; the lower one comes near the user's fan.
 TEST(DurakTable, KeepsItsRowsClearOfTheUsersFan) {
   for (const char* device : {"phone-small", "tablet"}) {
@@ -209,6 +207,39 @@ TEST(DurakTable, KeepsItsRowsClearOfTheUsersFan) {
     };
     EXPECT_TRUE(playGamesUntil(harness, {"durak", {"4_igroka_popup_drx_", "podkidnoy_popup_"}}, beatUntil, isDone));
     EXPECT_LE(overlap, 0) << device;
+  }
+}
+
+// The banner of the first turn shows while the cards are drawn for it, and a raised card may come near it.
+TEST(DurakTable, KeepsTheFirstTurnBannerCentredAndClearOfTheCardsAndPlates) {
+  const auto boxOfItem = [](const SeenItem& item) {
+    return Transform::of(item.centre, item.rotation, 1, 1)(Box::around({}, item.size));
+  };
+  for (const char* device : {"tablet", "phone", "phone-small"}) {
+    for (const char* locale : {"en", "ru"}) {
+      for (const char* seats : {"2_igroka_popup_drx_", "3_igroka_popup_drx_", "4_igroka_popup_drx_"}) {
+        SCOPED_TRACE(fmt::format("{} on {} in {}", seats, device, locale));
+        Harness harness({.device = device, .locale = locale});
+        harness.waitForMenu();
+        enterGame(harness, {"durak", {seats, "podkidnoy_popup_"}});
+        const auto& table = tableOf<Table>(harness);
+        const Banner& banner = table.banner();
+        ASSERT_TRUE(harness.waitUntil([&] { return banner.isVisible; }, 20s));
+
+        for (int seen = 0; banner.isVisible; ++seen, harness.wait(100ms)) {
+          ASSERT_LT(seen, 100);
+          const Box box = banner.toScreen()(banner.bounds());
+          ASSERT_NEAR(box.centre().x, harness.global().centerX, 1e-6);
+          for (const Card* card : table.cards()) EXPECT_FALSE(overlap(box, boxOf(*card))) << card->face;
+          for (const SeenItem& item : harness.look()) {
+            if (item.frame.starts_with("name_board") || item.frame.starts_with("round_bg")) {
+              EXPECT_FALSE(overlap(box, boxOfItem(item))) << item.frame;
+            }
+          }
+          if (testing::Test::HasFailure()) return;
+        }
+      }
+    }
   }
 }
 
