@@ -144,8 +144,9 @@ TEST(BuraTable, NamesShareOneSizeInTheScoreListAndFitTheirPlates) {
 
 // With a row for every seat, a whole trick comes down near the user's fan on the smaller screens.
 TEST(BuraTable, KeepsAWholeTrickClearOfTheFans) {
-  const std::pair<const char*, Variant> kCases[]{
-      {"tablet", kForFour}, {"phone", kForFour}, {"phone-small", kForFour}, {"phone-small", kForThree}};
+  const std::pair<const char*, Variant> kCases[]{{"tablet", kForFour},      {"phone", kForFour},
+                                                 {"phone-small", kForFour}, {"phone-small", kForThree},
+                                                 {"phone-plus", kForFour},  {"phone-plus", kForThree}};
   for (const auto& [device, variant] : kCases) {
     SCOPED_TRACE(fmt::format("{} on {}", variant.name(), device));
     Harness harness({.device = device});

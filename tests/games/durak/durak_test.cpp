@@ -215,7 +215,7 @@ TEST(DurakTable, KeepsTheFirstTurnBannerCentredAndClearOfTheCardsAndPlates) {
   const auto boxOfItem = [](const SeenItem& item) {
     return Transform::of(item.centre, item.rotation, 1, 1)(Box::around({}, item.size));
   };
-  for (const char* device : {"tablet", "phone", "phone-small"}) {
+  for (const char* device : {"tablet", "phone", "phone-small", "phone-plus"}) {
     for (const char* locale : {"en", "ru"}) {
       for (const char* seats : {"2_igroka_popup_drx_", "3_igroka_popup_drx_", "4_igroka_popup_drx_"}) {
         SCOPED_TRACE(fmt::format("{} on {} in {}", seats, device, locale));
