@@ -14,6 +14,8 @@
 
 namespace qd {
 
+struct TexelStep;
+
 // A part of the screen that a patch drawn later is sure to cover with opaque pixels: a box, in the space that the
 // transform maps to pixels.
 struct Cover {
@@ -25,6 +27,7 @@ class Canvas final : public Target {
  public:
   // Throws std::runtime_error when the window has no surface of its own.
   explicit Canvas(SDL_Window& window);
+  ~Canvas() override;
 
   // Takes the window's surface again if it changed, as it does with the window's size. Tells whether the pixels hold
   // no frame yet, or lost it.
@@ -61,13 +64,6 @@ class Canvas final : public Target {
   void keepDrawn(bool isKept) { keepsDrawn_ = isKept; }
 
  private:
-  // A texel's place and its share of the next one, for each column or row of pixels.
-  struct Step {
-    int first = 0;
-    int second = 0;
-    unsigned share = 0;  // of 256
-  };
-
   // A patch that lies within a pixel of the first, drawn moved along by |shift| whole pixels; |area| is before that
   // move.
   void drawMoved(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, SDL_Point shift, bool covers,
@@ -104,9 +100,9 @@ class Canvas final : public Target {
   std::optional<Hidden> hidden_;
   bool takesShortcuts_ = true;
   bool keepsDrawn_ = false;
-  std::uint64_t uses_ = 0;     // of the patches drawn on their own
-  std::vector<Step> columns_;  // kept between patches for their memory
-  std::vector<Step> rows_;
+  std::uint64_t uses_ = 0;          // of the patches drawn on their own
+  std::vector<TexelStep> columns_;  // kept between patches for their memory
+  std::vector<TexelStep> rows_;
   std::vector<std::uint32_t> mixed_;   // a row of texels, filtered down
   std::vector<std::uint32_t> texels_;  // the texels of a run of pixels, filtered, before they are laid on them
 };
