@@ -404,14 +404,16 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
       const int wholeFrom = isEmpty(whole) ? to : std::clamp(within(whole.first), from, to);
       const int wholeTo = isEmpty(whole) ? to : std::clamp(within(whole.second), wholeFrom, to);
 
-      Pixel* const pixels = row(*pixels_, y + shift.y) + shift.x;
+      // Columns are counted before the move; only pointers within the row are formed.
+      Pixel* const pixels = row(*pixels_, y + shift.y);
       const auto texelAt = texelsOfRow(centreY);
       const auto edge = [&](int first, int last) {
         for (int x = first; x < last; ++x) {
           const unsigned coverage = share(x + kHalfPixel, centreY);
           if (coverage == 0) continue;
           const Pixel texel = texelAt(x);
-          if (texel != 0) pixels[x] = over(tint(texel, coverage), pixels[x]);
+          Pixel& pixel = pixels[x + shift.x];
+          if (texel != 0) pixel = over(tint(texel, coverage), pixel);
         }
       };
       const auto [hiddenFrom, hiddenTo] = hiddenRun(y + shift.y);
@@ -419,7 +421,7 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
       drawOutside(from, wholeFrom, hidden, edge);
       drawOutside(wholeFrom, wholeTo, hidden, [&](int first, int last) {
         texelAt.each(first, last, texels_.data(), tinted);
-        overRow(texels_.data(), pixels + first, last - first);
+        overRow(texels_.data(), pixels + (first + shift.x), last - first);
       });
       drawOutside(wholeTo, to, hidden, edge);
     }
