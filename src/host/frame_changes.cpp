@@ -1,5 +1,8 @@
 #include "host/frame_changes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qd {
 namespace {
 
@@ -80,10 +83,13 @@ std::vector<SDL_Rect> areasAround(const std::vector<Box>& pixelBoxes, Size scree
   const SDL_Rect whole{0, 0, static_cast<int>(screen.width), static_cast<int>(screen.height)};
   std::vector<SDL_Rect> areas;
   for (const Box& box : pixelBoxes) {
-    const auto left = static_cast<int>(std::floor(box.left - kFringe));
-    const auto top = static_cast<int>(std::floor(box.top - kFringe));
-    const SDL_Rect around{left, top, static_cast<int>(std::ceil(box.right + kFringe)) - left,
-                          static_cast<int>(std::ceil(box.bottom + kFringe)) - top};
+    if (std::isnan(box.left) || std::isnan(box.top) || std::isnan(box.right) || std::isnan(box.bottom)) continue;
+    // An edge far beyond the screen, or an infinite one, is taken to lie just beyond it.
+    const auto within = [](double edge, double size) { return std::clamp(edge, -kFringe - 1, size + kFringe + 1); };
+    const auto left = static_cast<int>(std::floor(within(box.left - kFringe, screen.width)));
+    const auto top = static_cast<int>(std::floor(within(box.top - kFringe, screen.height)));
+    const SDL_Rect around{left, top, static_cast<int>(std::ceil(within(box.right + kFringe, screen.width))) - left,
+                          static_cast<int>(std::ceil(within(box.bottom + kFringe, screen.height))) - top};
     SDL_Rect next{};
     if (SDL_IntersectRect(&around, &whole, &next) != SDL_TRUE) continue;
     // Takes in every area that it is cheaper to draw with this one than apart, until none is left.

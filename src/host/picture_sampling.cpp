@@ -41,9 +41,14 @@ Surface halve(const SDL_Surface& source) {
 }
 
 SDL_Rect pixelsIn(const Box& box, const SDL_Rect& clip) {
-  const auto first = [](double edge) { return static_cast<int>(std::ceil(edge - kHalfPixel)); };
-  const SDL_Rect covered{first(box.left), first(box.top), first(box.right) - first(box.left),
-                         first(box.bottom) - first(box.top)};
+  if (std::isnan(box.left) || std::isnan(box.top) || std::isnan(box.right) || std::isnan(box.bottom)) return {};
+  // An edge far beyond the clip, or an infinite one, is taken to lie just beyond it.
+  const auto first = [](double edge, int from, int length) {
+    return static_cast<int>(std::ceil(std::clamp(edge, from - 1.0, from + 1.0 + length) - kHalfPixel));
+  };
+  const int left = first(box.left, clip.x, clip.w);
+  const int top = first(box.top, clip.y, clip.h);
+  const SDL_Rect covered{left, top, first(box.right, clip.x, clip.w) - left, first(box.bottom, clip.y, clip.h) - top};
   SDL_Rect area{};
   return SDL_IntersectRect(&covered, &clip, &area) == SDL_TRUE ? area : SDL_Rect{};
 }
