@@ -90,7 +90,7 @@ Bitmap Canvas::upload(Surface rgba, bool isOpaque) {
   Surface pixels(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!pixels) return {};
   const Size size{static_cast<double>(pixels->w), static_cast<double>(pixels->h)};
-  return {.pixels = std::move(pixels), .size = size, .isOpaque = isOpaque};
+  return {.pixels = std::move(pixels), .size = size, .isOpaque = isOpaque, .serial = ++uploads_};
 }
 
 void Canvas::clear(const SDL_Rect& area) {
@@ -131,7 +131,7 @@ void Canvas::draw(const Bitmap* bitmap, const Patch& patch, bool covers) {
   if (isSoft) bounds = {bounds.left - 1, bounds.top - 1, bounds.right + 1, bounds.bottom + 1};
   const SDL_Rect area = pixelsIn(bounds, clip_);
   if (SDL_RectEmpty(&area)) return;
-  const Bitmap::Drawn* const drawn = bitmap && keepsDrawn_ ? drawnOnce(*bitmap, local, isSoft) : nullptr;
+  const Drawn* const drawn = bitmap && keepsDrawn_ ? drawnOnce(*bitmap, local, isSoft) : nullptr;
   if (!drawn) {
     drawMoved(bitmap, local, {area.x - shift.x, area.y - shift.y, area.w, area.h}, shift, covers, isSoft);
     return;
@@ -165,28 +165,25 @@ void Canvas::drawMoved(const Bitmap* bitmap, const Patch& patch, const SDL_Rect&
   }
 }
 
-const Bitmap::Drawn* Canvas::drawnOnce(const Bitmap& bitmap, const Patch& patch, bool isSoft) {
-  // Enough for the ways in which a carried card and its shadow come to lie; beyond them, the ways seen so far are
-  // forgotten, and the pixels laid on longest ago make room.
-  constexpr std::size_t kMostWays = 256;
-  constexpr std::size_t kMostBytes = std::size_t{16} << 20;
+const Canvas::Drawn* Canvas::drawnOnce(const Bitmap& bitmap, const Patch& patch, bool isSoft) {
+  // For all pictures together, enough for the ways in which a carried card and its shadow come to lie; beyond them,
+  // the ways seen so far are forgotten, and the pixels laid on longest ago make room.
+  constexpr std::size_t kMostWays = 512;
   const Transform& toPixels = patch.toPixels;
   const Uint32 colour =
       Uint32{patch.color.r} << 24 | Uint32{patch.color.g} << 16 | Uint32{patch.color.b} << 8 | Uint32{patch.color.a};
-  const std::array key{patch.box.left,    patch.box.top,     patch.box.right,    patch.box.bottom,
-                       patch.texels.left, patch.texels.top,  patch.texels.right, patch.texels.bottom,
-                       toPixels.xAxis.x,  toPixels.xAxis.y,  toPixels.yAxis.x,   toPixels.yAxis.y,
-                       toPixels.origin.x, toPixels.origin.y, patch.cornerRadius, static_cast<double>(colour)};
-  const auto known = bitmap.drawnPatches.find(key);
-  if (known == bitmap.drawnPatches.end()) {
-    if (bitmap.drawnPatches.size() >= kMostWays) {
-      bitmap.drawnPatches.clear();
-      bitmap.drawnBytes = 0;
-    }
-    bitmap.drawnPatches.emplace(key, Bitmap::Drawn{});
+  const std::pair key{bitmap.serial,
+                      std::array{patch.box.left, patch.box.top, patch.box.right, patch.box.bottom, patch.texels.left,
+                                 patch.texels.top, patch.texels.right, patch.texels.bottom, toPixels.xAxis.x,
+                                 toPixels.xAxis.y, toPixels.yAxis.x, toPixels.yAxis.y, toPixels.origin.x,
+                                 toPixels.origin.y, patch.cornerRadius, static_cast<double>(colour)}};
+  const auto known = drawn_.find(key);
+  if (known == drawn_.end()) {
+    if (drawn_.size() >= kMostWays) forgetDrawn();
+    drawn_.emplace(key, Drawn{});
     return nullptr;
   }
-  Bitmap::Drawn& drawn = known->second;
+  Drawn& drawn = known->second;
   drawn.lastUse = ++uses_;
   if (drawn.pixels) return &drawn;
 
@@ -196,14 +193,17 @@ const Bitmap::Drawn* Canvas::drawnOnce(const Bitmap& bitmap, const Patch& patch,
   const SDL_Rect bounds = pixelsIn(placed, {-kFar, -kFar, 2 * kFar, 2 * kFar});
   if (SDL_RectEmpty(&bounds)) return nullptr;
   Surface own = makePixels(bounds.w, bounds.h);
-  const auto bytes = static_cast<std::size_t>(own->h) * static_cast<std::size_t>(own->pitch);
-  while (bitmap.drawnBytes + bytes > kMostBytes) {
-    Bitmap::Drawn* oldest = nullptr;
-    for (auto& [way, each] : bitmap.drawnPatches) {
+  const auto bytesOf = [](const Surface& pixels) {
+    return static_cast<std::size_t>(pixels->h) * static_cast<std::size_t>(pixels->pitch);
+  };
+  const std::size_t bytes = bytesOf(own);
+  while (drawnBytes_ + bytes > kMostDrawnBytes) {
+    Drawn* oldest = nullptr;
+    for (auto& [way, each] : drawn_) {
       if (each.pixels && (!oldest || each.lastUse < oldest->lastUse)) oldest = &each;
     }
     if (!oldest) break;
-    bitmap.drawnBytes -= static_cast<std::size_t>(oldest->pixels->h) * static_cast<std::size_t>(oldest->pixels->pitch);
+    drawnBytes_ -= bytesOf(oldest->pixels);
     oldest->pixels.reset();
   }
   for (int y = 0; y < bounds.h; ++y) std::fill(row(*own, y), row(*own, y) + bounds.w, Pixel{0});
@@ -214,8 +214,13 @@ const Bitmap::Drawn* Canvas::drawnOnce(const Bitmap& bitmap, const Patch& patch,
   pixels_ = frame;
   hidden_ = hidden;
   drawn = {.bounds = bounds, .pixels = std::move(own)};
-  bitmap.drawnBytes += bytes;
+  drawnBytes_ += bytes;
   return &drawn;
+}
+
+void Canvas::forgetDrawn() {
+  drawn_.clear();
+  drawnBytes_ = 0;
 }
 
 void Canvas::hide(const std::optional<Cover>& cover) {

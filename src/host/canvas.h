@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -60,8 +61,12 @@ class Canvas final : public Target {
   // asked otherwise. Either makes the same pixel.
   void takeShortcuts(bool isTaken) { takesShortcuts_ = isTaken; }
   // While on, a picture that is laid in the same way again, as a carried card is, is drawn once on its own and then
-  // only laid on: the same pixels.
+  // only laid on: the same pixels. What is kept of all pictures together takes no more than this many bytes.
   void keepDrawn(bool isKept) { keepsDrawn_ = isKept; }
+  static constexpr std::size_t kMostDrawnBytes = std::size_t{32} << 20;
+  std::size_t drawnBytes() const { return drawnBytes_; }
+  // Lets go of all that was kept.
+  void forgetDrawn();
 
  private:
   // A patch that lies within a pixel of the first, drawn moved along by |shift| whole pixels; |area| is before that
@@ -70,8 +75,14 @@ class Canvas final : public Target {
                  bool isSoft);
   void drawUpright(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, SDL_Point shift, bool covers);
   void drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& area, SDL_Point shift);
+  // A patch of a picture drawn once, in pixels of its own.
+  struct Drawn {
+    SDL_Rect bounds{};  // in pixels, less the whole pixels by which the patch was moved
+    Surface pixels;     // premultiplied, as they are laid on; none yet for a way seen once
+    std::uint64_t lastUse = 0;
+  };
   // The pixels of such a patch drawn on their own, if it was asked for in that way before.
-  const Bitmap::Drawn* drawnOnce(const Bitmap& bitmap, const Patch& patch, bool isSoft);
+  const Drawn* drawnOnce(const Bitmap& bitmap, const Patch& patch, bool isSoft);
   Bitmap::TexelParts texelPartsOf(const Bitmap& bitmap, const SDL_Surface& source, const Box& texels) const;
   // The columns of a row that are left out, as first and last + 1.
   std::pair<int, int> hiddenRun(int y) const;
@@ -100,6 +111,11 @@ class Canvas final : public Target {
   std::optional<Hidden> hidden_;
   bool takesShortcuts_ = true;
   bool keepsDrawn_ = false;
+  std::uint64_t uploads_ = 0;
+  // The patches drawn on their own, for a way of laying a picture that came again: by the picture, and by the patch's
+  // box, its texels, its turn and size, where its pixels lie within a pixel, its corners and its colour.
+  std::map<std::pair<std::uint64_t, std::array<double, 16>>, Drawn> drawn_;
+  std::size_t drawnBytes_ = 0;
   std::uint64_t uses_ = 0;          // of the patches drawn on their own
   std::vector<TexelStep> columns_;  // kept between patches for their memory
   std::vector<TexelStep> rows_;

@@ -115,7 +115,7 @@ void SdlRenderer::drawChanges(const DrawList& list, const DrawList& last) {
   // What lies above the layer keeps changing, and much of it is laid in the same ways again; once the layer goes, as
   // when a carried card is let go, so does what was kept for it.
   const bool keepsDrawn = takesShortcuts_ && layered_ > 0;
-  if (!keepsDrawn && std::exchange(hasKeptDrawn_, false)) textures_.forgetDrawn();
+  if (!keepsDrawn && std::exchange(hasKeptDrawn_, false)) canvas_->forgetDrawn();
   hasKeptDrawn_ = hasKeptDrawn_ || keepsDrawn;
   canvas_->keepDrawn(keepsDrawn);
   for (const SDL_Rect& area : areas) drawWithin(list, items, area);

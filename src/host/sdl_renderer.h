@@ -58,7 +58,7 @@ class SdlRenderer : public Renderer {
   std::vector<SDL_Rect> areas_;
   // The canvas's layer holds the first so many items of the list, drawn while these of them were seen.
   std::size_t layered_ = 0;
-  bool hasKeptDrawn_ = false;  // whether pictures may keep patches drawn on their own
+  bool hasKeptDrawn_ = false;  // whether the canvas may keep patches drawn on their own
   std::vector<std::size_t> layeredSeen_;
   std::size_t lastSame_ = 0;      // how many items at the bottom of the last frame were the same as in the one before
   std::size_t steadyFrames_ = 0;  // for which that has not changed

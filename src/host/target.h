@@ -30,15 +30,8 @@ struct Bitmap {
     int steepest = 0xFF;
   };
   mutable std::map<std::array<int, 5>, TexelParts> texelParts;
-  // Patches of it, each drawn once, in pixels of their own, for a way of laying it that came again: by its box, its
-  // texels, its turn and size, where its pixels lie within a pixel, its corners and its colour.
-  struct Drawn {
-    SDL_Rect bounds{};  // in pixels, less the whole pixels by which the patch was moved
-    Surface pixels;     // premultiplied, as they are laid on; none yet for a way seen once
-    std::uint64_t lastUse = 0;
-  };
-  mutable std::map<std::array<double, 16>, Drawn> drawnPatches;
-  mutable std::size_t drawnBytes = 0;
+  // On the processor, which of the canvas's pictures this is: what it keeps drawn of a picture is known by this.
+  std::uint64_t serial = 0;
 
   explicit operator bool() const { return texture || pixels; }
 };

@@ -48,19 +48,6 @@ void Textures::dropUnused() {
   std::erase_if(texts_, isUnused);
 }
 
-void Textures::forgetDrawn() {
-  const auto forget = [](const Bitmap& bitmap) {
-    bitmap.drawnPatches.clear();
-    bitmap.drawnBytes = 0;
-  };
-  for (const auto& [picture, entry] : pictures_) forget(*entry.bitmap);
-  for (const auto& [text, entry] : texts_) {
-    for (const auto& line : entry.lines) {
-      if (line) forget(line->bitmap);
-    }
-  }
-}
-
 std::shared_ptr<const Bitmap> Textures::load(const std::filesystem::path& file) {
   // A screen that is built again asks for its pictures anew.
   for (const auto& [picture, entry] : pictures_) {

@@ -27,8 +27,6 @@ class Textures {
   const LineBitmap& line(const std::shared_ptr<const TextBlock>& block, std::size_t index, double pixelsPerUnit);
 
   void dropUnused();
-  // Lets go of the patches that the pictures keep drawn on their own.
-  void forgetDrawn();
 
  private:
   struct PictureEntry {

@@ -1,11 +1,16 @@
-// The processor's canvas on its own: the areas that a box takes on the pixels, whatever its numbers.
+// The processor's canvas on its own: the areas that a box takes on the pixels, whatever its numbers, and what it keeps
+// drawn of pictures laid in the same way again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "host/canvas.h"
 #include "host/frame_changes.h"
 #include "host/picture_sampling.h"
 
@@ -46,6 +51,102 @@ TEST(PixelAreas, OfBoxesFarBeyondTheScreenStayOnIt) {
     EXPECT_EQ(edges(pixelsIn(each.box, {0, 0, 100, 100})), edges(each.covered))
         << each.box.left << ", " << each.box.right;
   }
+}
+
+// Two canvases on windows out of sight: one that keeps what it draws of each picture, and one that draws it anew.
+class KeptPatches : public testing::Test {
+ protected:
+  struct Video {
+    Video() {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("no display");
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  };
+
+  using OwnWindow = Handle<SDL_Window, SDL_DestroyWindow>;
+
+  static OwnWindow makeWindow() { return OwnWindow(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN)); }
+
+  // Opaque, and unlike every other.
+  static Surface makePicture(int index) {
+    Surface picture(SDL_CreateRGBSurfaceWithFormat(0, kPictureSize, kPictureSize, 0, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < kPictureSize; ++y) {
+      Uint8* const texels = static_cast<Uint8*>(picture->pixels) + y * picture->pitch;
+      for (int x = 0; x < kPictureSize; ++x) {
+        const Uint8 texel[] = {static_cast<Uint8>(x * index), static_cast<Uint8>(y + index), static_cast<Uint8>(x ^ y),
+                               0xFF};
+        std::memcpy(texels + 4 * x, texel, sizeof texel);
+      }
+    }
+    return picture;
+  }
+
+  // Each picture turned a little and a little further along than the one before.
+  void drawAll() {
+    for (std::size_t i = 0; i < kPictures; ++i) {
+      const Patch patch{.box = {0, 0, kPictureSize, kPictureSize},
+                        .toPixels = Transform::of({100 + 10.0 * static_cast<double>(i), 50}, 10, 1.25, 1.25),
+                        .texels = {0, 0, 1, 1},
+                        .color = {0xFF, 0xFF, 0xFF, 0xFF}};
+      keeping.draw(&keptPictures[i], patch, false);
+      fresh.draw(&freshPictures[i], patch, false);
+      mostKept = std::max(mostKept, keeping.drawnBytes());
+    }
+  }
+
+  void expectSamePixels(std::string_view when) {
+    const Surface kept = keeping.readPixels();
+    const Surface drawn = fresh.readPixels();
+    ASSERT_EQ(kept->h, drawn->h);
+    for (int y = 0; y < kept->h; ++y) {
+      const auto* const line = static_cast<const Uint8*>(kept->pixels) + y * kept->pitch;
+      const auto* const expected = static_cast<const Uint8*>(drawn->pixels) + y * drawn->pitch;
+      ASSERT_EQ(std::memcmp(line, expected, static_cast<std::size_t>(3 * kept->w)), 0) << when << ", row " << y;
+    }
+  }
+
+  static constexpr int kWidth = 1024;
+  static constexpr int kHeight = 768;
+  static constexpr int kPictureSize = 480;  // some 2 MiB of pixels, turned and laid a quarter larger
+  static constexpr std::size_t kPictures = 40;
+
+  Video video;
+  OwnWindow keepingWindow = makeWindow();
+  OwnWindow freshWindow = makeWindow();
+  Canvas keeping{*keepingWindow};
+  Canvas fresh{*freshWindow};
+  std::vector<Bitmap> keptPictures;
+  std::vector<Bitmap> freshPictures;
+  std::size_t mostKept = 0;
+};
+
+TEST_F(KeptPatches, StayWithinOneCapForAllPicturesAndLeaveTheSamePixels) {
+  for (Canvas* canvas : {&keeping, &fresh}) {
+    canvas->setClip({0, 0, kWidth, kHeight});
+    canvas->clear({0, 0, kWidth, kHeight});
+    auto& pictures = canvas == &keeping ? keptPictures : freshPictures;
+    for (std::size_t i = 0; i < kPictures; ++i)
+      pictures.push_back(canvas->upload(makePicture(static_cast<int>(i)), true));
+  }
+  keeping.keepDrawn(true);
+  drawAll();  // each way seen once
+  EXPECT_EQ(mostKept, 0);
+  // Drawn and kept, until those kept longest ago make room; then those drawn again.
+  for (int round = 1; round <= 3; ++round) {
+    drawAll();
+    expectSamePixels("kept, round " + std::to_string(round));
+  }
+  EXPECT_LE(mostKept, Canvas::kMostDrawnBytes);
+  EXPECT_GT(mostKept, Canvas::kMostDrawnBytes * 3 / 4);
+
+  keeping.forgetDrawn();
+  EXPECT_EQ(keeping.drawnBytes(), 0);
+  drawAll();
+  drawAll();
+  expectSamePixels("let go and kept again");
 }
 
 }  // namespace
