@@ -457,19 +457,22 @@ void Canvas::drawSoft(const Bitmap* bitmap, const Patch& patch, const SDL_Rect& 
   }
 }
 
+// Where the window could not be shown what was drawn, the next time shows it the whole frame, which the canvas keeps.
 void Canvas::present(std::span<const SDL_Rect> areas) {
+  if (std::exchange(isShownWhole_, false)) areas = {};
   SDL_Surface* const window = SDL_GetWindowSurface(&window_);
-  if (!window) return;
-  if (areas.empty()) {
-    if (own_) SDL_BlitSurface(own_.get(), nullptr, window, nullptr);
-    SDL_UpdateWindowSurface(&window_);
-    return;
+  bool isShown = window != nullptr;
+  if (isShown && areas.empty()) {
+    isShown =
+        (!own_ || SDL_BlitSurface(own_.get(), nullptr, window, nullptr) == 0) && SDL_UpdateWindowSurface(&window_) == 0;
+  } else if (isShown) {
+    for (SDL_Rect area : areas) {
+      SDL_Rect place = area;
+      isShown = (!own_ || SDL_BlitSurface(own_.get(), &area, window, &place) == 0) && isShown;
+    }
+    isShown = SDL_UpdateWindowSurfaceRects(&window_, areas.data(), static_cast<int>(areas.size())) == 0 && isShown;
   }
-  for (SDL_Rect area : areas) {
-    SDL_Rect place = area;
-    if (own_) SDL_BlitSurface(own_.get(), &area, window, &place);
-  }
-  SDL_UpdateWindowSurfaceRects(&window_, areas.data(), static_cast<int>(areas.size()));
+  isShownWhole_ = !isShown;
 }
 
 Surface Canvas::readPixels() {

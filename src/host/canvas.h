@@ -99,6 +99,7 @@ class Canvas final : public Target {
   Surface layer_;                  // the same size and layout
   SDL_Surface* pixels_ = nullptr;  // what is drawn on: the frame or the layer
   bool isBlank_ = true;
+  bool isShownWhole_ = false;  // next time, as the window may not show the last frame
   SDL_Rect clip_{};
   // What is left out: the distances of a pixel's centre from the cover's middle, along each of its sides, as
   // constant + per x * x + per y * y, and how far each may go.
