@@ -191,7 +191,9 @@ const Canvas::Drawn* Canvas::drawnOnce(const Bitmap& bitmap, const Patch& patch,
   if (isSoft) placed = {placed.left - 1, placed.top - 1, placed.right + 1, placed.bottom + 1};
   constexpr int kFar = 1 << 20;
   const SDL_Rect bounds = pixelsIn(placed, {-kFar, -kFar, 2 * kFar, 2 * kFar});
-  if (SDL_RectEmpty(&bounds)) return nullptr;
+  // One that would take more than all together may, as a picture over a very large window might, is drawn straight.
+  const auto pixelCount = static_cast<std::size_t>(bounds.w) * static_cast<std::size_t>(bounds.h);
+  if (SDL_RectEmpty(&bounds) || pixelCount * sizeof(Pixel) > kMostDrawnBytes) return nullptr;
   Surface own = makePixels(bounds.w, bounds.h);
   const auto bytesOf = [](const Surface& pixels) {
     return static_cast<std::size_t>(pixels->h) * static_cast<std::size_t>(pixels->pitch);

@@ -84,17 +84,19 @@ class KeptPatches : public testing::Test {
     return picture;
   }
 
-  // Each picture turned a little and a little further along than the one before.
+  // Picture |index| turned a little, this much larger, and a little further along than the one before.
+  void draw(std::size_t index, double scale) {
+    const Patch patch{.box = {0, 0, kPictureSize, kPictureSize},
+                      .toPixels = Transform::of({100 + 10.0 * static_cast<double>(index), 50}, 10, scale, scale),
+                      .texels = {0, 0, 1, 1},
+                      .color = {0xFF, 0xFF, 0xFF, 0xFF}};
+    keeping.draw(&keptPictures[index], patch, false);
+    fresh.draw(&freshPictures[index], patch, false);
+    mostKept = std::max(mostKept, keeping.drawnBytes());
+  }
+
   void drawAll() {
-    for (std::size_t i = 0; i < kPictures; ++i) {
-      const Patch patch{.box = {0, 0, kPictureSize, kPictureSize},
-                        .toPixels = Transform::of({100 + 10.0 * static_cast<double>(i), 50}, 10, 1.25, 1.25),
-                        .texels = {0, 0, 1, 1},
-                        .color = {0xFF, 0xFF, 0xFF, 0xFF}};
-      keeping.draw(&keptPictures[i], patch, false);
-      fresh.draw(&freshPictures[i], patch, false);
-      mostKept = std::max(mostKept, keeping.drawnBytes());
-    }
+    for (std::size_t i = 0; i < kPictures; ++i) draw(i, 1.25);
   }
 
   void expectSamePixels(std::string_view when) {
@@ -147,6 +149,12 @@ TEST_F(KeptPatches, StayWithinOneCapForAllPicturesAndLeaveTheSamePixels) {
   drawAll();
   drawAll();
   expectSamePixels("let go and kept again");
+
+  // Over 50 MiB, laid a second time.
+  draw(0, 7);
+  draw(0, 7);
+  EXPECT_LE(mostKept, Canvas::kMostDrawnBytes);
+  expectSamePixels("too large to keep");
 }
 
 }  // namespace
