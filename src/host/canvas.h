@@ -15,7 +15,7 @@
 
 namespace qd {
 
-struct TexelStep;
+struct TexelStep;  // where a column or a row of pixels samples a picture
 
 // A part of the screen that a patch drawn later is sure to cover with opaque pixels: a box, in the space that the
 // transform maps to pixels.

@@ -12,7 +12,8 @@ namespace qd {
 // place among the others that are, looks the same.
 std::vector<Box> changedBoxes(const DrawList& before, const DrawList& after);
 
-// Whole pixels around the boxes, as a few areas within the screen. Areas that lie close together become one.
+// Whole pixels around the boxes, as a few areas within the screen. Areas that lie close together become one. A box
+// with an edge that is not a number is passed over.
 std::vector<SDL_Rect> areasAround(const std::vector<Box>& pixelBoxes, Size screen);
 
 }  // namespace qd

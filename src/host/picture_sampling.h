@@ -23,9 +23,9 @@ struct TexelStep {
   unsigned share = 0;  // of 256
 };
 
-// How an upright patch lies along one of its axes: its box from |start| for |length| in its own space, which the
-// transform takes to pixels as origin + place * scale, over the part from..to of a texture, in fractions of its size
-// in texels.
+// How an upright patch lies along one of its axes: its box runs from |start| for |length| in its own space, which the
+// transform takes to pixels as origin + place * scale, and shows the part from..to of a texture that many texels long,
+// in fractions of it.
 struct UprightAxis {
   double origin = 0;
   double scale = 1;
@@ -42,7 +42,7 @@ struct UprightAxis {
 // Each pixel the mean of four.
 Surface halve(const SDL_Surface& source);
 
-// The pixels whose centres lie within the box, as far as they lie within the clip.
+// The pixels whose centres lie within the box, as far as they lie within the clip; none if an edge is not a number.
 SDL_Rect pixelsIn(const Box& box, const SDL_Rect& clip);
 
 // An affine function of a pixel's place.
