@@ -102,12 +102,10 @@ class KeptPatches : public testing::Test {
   void expectSamePixels(std::string_view when) {
     const Surface kept = keeping.readPixels();
     const Surface drawn = fresh.readPixels();
-    ASSERT_EQ(kept->h, drawn->h);
-    for (int y = 0; y < kept->h; ++y) {
-      const auto* const line = static_cast<const Uint8*>(kept->pixels) + y * kept->pitch;
-      const auto* const expected = static_cast<const Uint8*>(drawn->pixels) + y * drawn->pitch;
-      ASSERT_EQ(std::memcmp(line, expected, static_cast<std::size_t>(3 * kept->w)), 0) << when << ", row " << y;
-    }
+    const auto* const first = static_cast<const Uint8*>(kept->pixels);
+    const auto* const end = first + static_cast<std::ptrdiff_t>(kept->h) * kept->pitch;  // rows with no padding
+    const auto at = std::mismatch(first, end, static_cast<const Uint8*>(drawn->pixels)).first;
+    EXPECT_EQ(at, end) << when << ": pixel " << (at - first) % kept->pitch / 3 << ", " << (at - first) / kept->pitch;
   }
 
   static constexpr int kWidth = 1024;
