@@ -4,11 +4,13 @@
 #include <SDL_opengl.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
+#include <functional>
 
 #include "engine/files.h"
 #include "host/display_socket.h"
@@ -33,8 +35,31 @@ constexpr int kProbeTime = 5000;  // in milliseconds
 // Left to itself, SDL would fall back on a driver that shows nothing. The environment still overrides this.
 void chooseDesktopDriver() { SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11"); }
 
+bool hasSessionBus() {
+  if (SDL_getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const char* const runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  return runtime && access((std::filesystem::path(runtime) / "bus").c_str(), F_OK) == 0;
+}
+
+// Mesa would keep the shaders that it compiles in the user's own cache folder, outside the app's, and where there is no
+// session bus, asking for one starts a bus daemon that outlives the app. The window needs neither. An address of no
+// known kind makes asking for the bus fail, and start nothing. A probe keeps to these whatever the environment says.
+// Returns the names of the variables that it set.
+std::vector<const char*> keepDriversToThemselves(bool isProbe) {
+  std::vector<const char*> set;
+  const auto put = [&](const char* name, const char* value, bool isTaken) {
+    if (isTaken && !isProbe) return;
+    setenv(name, value, 1);
+    set.push_back(name);
+  };
+  put("MESA_SHADER_CACHE_DISABLE", "true", SDL_getenv("MESA_SHADER_CACHE_DISABLE") != nullptr);
+  put("DBUS_SESSION_BUS_ADDRESS", "disabled:", hasSessionBus());
+  return set;
+}
+
 // The name that OpenGL gives its renderer, or nothing. Run in a child process, which exits with it.
 [[noreturn]] void reportOpenGl(int out) {
+  keepDriversToThemselves(true);
   chooseDesktopDriver();
   SDL_Window* const window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
                                  ? SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)
@@ -50,40 +75,72 @@ void chooseDesktopDriver() { SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLA
   _exit(0);
 }
 
+// Keeps only the end of the pipe that the child answers on, as the descriptor that it returns, and points the standard
+// ones at nothing: so the child holds none of the app's files, neither the data folder's lock nor a pipe that the app's
+// output goes into. It dies with the app, even if a driver hangs; if the app is gone already, at once.
+int letGoOfTheApp(pid_t app, int answer) {
+  constexpr int kAnswer = STDERR_FILENO + 1;
+  if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != app) _exit(1);
+  const int above = fcntl(answer, F_DUPFD, kAnswer);  // clear of the standard ones, whichever of them are open
+  if (above < 0 || dup2(above, kAnswer) < 0) _exit(1);
+  close_range(kAnswer + 1, ~0U, 0);
+  const int nothing = open("/dev/null", O_RDWR);  // NOLINT(*-vararg)
+  if (nothing < 0) _exit(1);
+  for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nothing, standard);
+  if (nothing > kAnswer) close(nothing);
+  return kAnswer;
+}
+
+// A child process that asks OpenGL, and the pipe that it answers on.
+struct Probe {
+  pid_t child = -1;
+  int answer = -1;
+};
+
 // Asked of a child process, so that no OpenGL stays loaded in this one when it is drawn on the processor after all.
-std::string openGlRenderer() {
+Probe startProbe() {
   std::array<int, 2> ends{};
-  if (pipe(ends.data()) != 0) return {};
+  if (pipe2(ends.data(), O_CLOEXEC) != 0) return {};
+  const pid_t app = getpid();
   const pid_t child = fork();
-  if (child == 0) {
-    close(ends[0]);
-    dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-    reportOpenGl(ends[1]);
-  }
+  if (child == 0) reportOpenGl(letGoOfTheApp(app, ends[1]));
   close(ends[1]);
+  if (child < 0) close(ends[0]);
+  return child < 0 ? Probe{} : Probe{.child = child, .answer = ends[0]};
+}
+
+void endProbe(const Probe& probe) {
+  if (probe.child < 0) return;
+  close(probe.answer);
+  kill(probe.child, SIGKILL);
+  waitpid(probe.child, nullptr, 0);
+}
+
+// Reads the answer until the child has given it all, or the time is up, or `stop` has news. Tells nothing if stopped.
+std::optional<std::string> awaitAnswer(const Probe& probe, int stop = -1) {
   std::string name;
-  pollfd answer{.fd = ends[0], .events = POLLIN};
+  std::array<pollfd, 2> sources{pollfd{.fd = probe.answer, .events = POLLIN, .revents = 0},
+                                pollfd{.fd = stop, .events = POLLIN, .revents = 0}};  // ignored while negative
   std::array<char, 256> part{};
-  while (child > 0 && poll(&answer, 1, kProbeTime) > 0) {
-    const ssize_t size = read(ends[0], part.data(), part.size());
+  bool isStopped = false;
+  while (probe.child >= 0 && poll(sources.data(), sources.size(), kProbeTime) > 0) {
+    isStopped = sources[1].revents != 0;
+    const ssize_t size = isStopped ? 0 : read(probe.answer, part.data(), part.size());
     if (size <= 0) break;
     name.append(part.data(), static_cast<std::size_t>(size));
   }
-  close(ends[0]);
-  if (child > 0) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-  }
-  return name;
+  endProbe(probe);
+  return isStopped ? std::nullopt : std::optional(name);
 }
 
-Drawing probeDrawing() {
-  const std::string renderer = openGlRenderer();
+Drawing drawingFor(std::string_view renderer) {
   const bool isSoftware = renderer.empty() || renderer.find("llvmpipe") != std::string::npos ||
                           renderer.find("softpipe") != std::string::npos ||
                           renderer.find("Software Rasterizer") != std::string::npos;
   return isSoftware ? Drawing::Processor : Drawing::Gpu;
 }
+
+Drawing probeDrawing() { return drawingFor(awaitAnswer(startProbe()).value_or("")); }
 
 constexpr std::string_view kGpuWord = "gpu";
 constexpr std::string_view kProcessorWord = "processor";
@@ -92,21 +149,30 @@ bool remember(const std::filesystem::path& file, Drawing drawing) {
   return writeFileAtomically(file, drawing == Drawing::Gpu ? kGpuWord : kProcessorWord);
 }
 
-// Asks again in a process of its own that outlives nobody's wait, for the next start to know. It lets go of every file
-// that it was given, the data folder's lock among them.
-void rememberInTheBackground(const std::filesystem::path& file) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (fork() == 0) {
-      close_range(STDERR_FILENO + 1, ~0U, 0);
-      _exit(remember(file, probeDrawing()) ? 0 : 1);
-    }
-    _exit(0);
-  }
-  if (child > 0) waitpid(child, nullptr, 0);
+}  // namespace
+
+// The child starts here, before any other thread, and a thread of its own waits for it.
+void Window::Reprobe::start(const std::filesystem::path& file) {
+  std::array<int, 2> ends{};
+  const Probe probe = startProbe();
+  if (probe.child < 0) return;
+  if (pipe2(ends.data(), O_CLOEXEC) != 0) return endProbe(probe);
+  stop_ = ends[1];
+  waiter_ = std::jthread([probe, stop = ends[0], file] {
+    if (const std::optional<std::string> answer = awaitAnswer(probe, stop))
+      static_cast<void>(remember(file, drawingFor(*answer)));  // if it cannot be kept, the next start asks again
+    close(stop);
+  });
 }
 
-Drawing chooseDrawing(Window::Kind kind, std::optional<Drawing> drawing, const std::filesystem::path& remembered) {
+Window::Reprobe::~Reprobe() {
+  if (stop_ >= 0) close(stop_);
+}
+
+namespace {
+
+Drawing chooseDrawing(Window::Kind kind, std::optional<Drawing> drawing, const std::filesystem::path& remembered,
+                      const std::function<void()>& reprobe) {
   if (drawing) return *drawing;
   const std::string_view asked = SDL_getenv("QUELLMARS_DRAWING") ? SDL_getenv("QUELLMARS_DRAWING") : "";
   if (asked == kGpuWord) return Drawing::Gpu;
@@ -115,7 +181,7 @@ Drawing chooseDrawing(Window::Kind kind, std::optional<Drawing> drawing, const s
   // Either way draws the same pixels, so an answer that has gone stale costs only one start some speed.
   const std::optional<std::string> earlier = readFile(remembered);
   if (earlier == kGpuWord || earlier == kProcessorWord) {
-    rememberInTheBackground(remembered);
+    reprobe();
     return earlier == kGpuWord ? Drawing::Gpu : Drawing::Processor;
   }
   const Drawing now = probeDrawing();
@@ -141,6 +207,7 @@ SDL_Window* createWindow(Window::Kind kind, const DeviceInfo& device, Drawing dr
 }  // namespace
 
 Window::Video::Video(Kind kind) {
+  if (kind == Kind::Desktop) setForDrivers = keepDriversToThemselves(false);
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -156,11 +223,14 @@ Window::Video::Video(Kind kind) {
 
 Window::Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts, std::optional<Drawing> drawing,
                const std::filesystem::path& remembered)
-    : drawing_(chooseDrawing(kind, drawing, remembered)),
+    : drawing_(chooseDrawing(kind, drawing, remembered, [&] { reprobe_.start(remembered); })),
       video_(kind),
       window_(createWindow(kind, device, drawing_)),
       displaySocket_(displaySocket(*window_)),
-      renderer_(*window_, fonts, drawing_) {}
+      renderer_(*window_, fonts, drawing_) {
+  // The drivers have read them by now, and the programs that open links get the environment that the app was given.
+  for (const char* const name : video_.setForDrivers) unsetenv(name);
+}
 
 void Window::show(const DrawList& list, const DrawList* shown) {
   if (framesShown_++ == 0) SDL_ShowWindow(window_.get());

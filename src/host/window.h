@@ -1,11 +1,13 @@
 // A window with its renderer, on the desktop or out of sight. The environment variable QUELLMARS_DRAWING, "gpu" or
 // "processor", chooses how it draws; else a desktop window asks OpenGL whether a GPU draws it, and one out of sight
 // draws on the processor. The answer can be remembered in a file: a start that finds it there draws that way at once,
-// and asks again in the background for the next start.
+// and asks again in the background for the next start. What asks holds none of the app's files and dies with it.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/ports.h"
 #include "host/sdl_renderer.h"
@@ -51,13 +53,31 @@ class Window {
   Point toContent(int x, int y, Size content) const;
 
  private:
+  // Asks OpenGL again while the app runs, for the next start to know. An answer that has not come by the time the
+  // window closes is let go, and what was asking with it.
+  class Reprobe {
+   public:
+    Reprobe() = default;
+    Reprobe(const Reprobe&) = delete;
+    Reprobe& operator=(const Reprobe&) = delete;
+    ~Reprobe();
+    void start(const std::filesystem::path& file);
+
+   private:
+    int stop_ = -1;  // closed to stop the waiter
+    std::jthread waiter_;
+  };
+
   struct Video {
     explicit Video(Kind kind);
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    std::vector<const char*> setForDrivers;  // environment variables, until the window has opened
   };
 
+  Reprobe reprobe_;  // first, so that it is stopped last
   Drawing drawing_;
   Video video_;
   Handle<SDL_Window, SDL_DestroyWindow> window_;

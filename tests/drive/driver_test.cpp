@@ -3,13 +3,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
 
 #include "engine/files.h"
 #include "engine/strings.h"
@@ -77,6 +85,90 @@ class RunningDriver {
   int commands_ = -1;
   int answers_ = -1;
 };
+
+// Starts a program of ours with its standard input and error on nothing, and its output into `output`.
+pid_t startProgram(const std::string& name, const std::vector<std::string>& arguments, int output,
+                   const std::vector<std::pair<const char*, const char*>>& environment = {}) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int nothing = open("/dev/null", O_RDWR);  // NOLINT(*-vararg)
+    dup2(nothing, STDIN_FILENO);
+    dup2(output < 0 ? nothing : output, STDOUT_FILENO);
+    dup2(nothing, STDERR_FILENO);
+    for (const auto& [variable, value] : environment) value ? setenv(variable, value, 1) : unsetenv(variable);
+    const std::string program = programs() / name;
+    std::vector<const char*> argv{program.c_str()};
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    execv(program.c_str(), const_cast<char* const*>(argv.data()));  // NOLINT(*-const-cast)
+    _exit(EXIT_FAILURE);
+  }
+  return child;
+}
+
+// An X server of its own, out of sight.
+class Display {
+ public:
+  Display() {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
+    server_ = fork();
+    if (server_ == 0) {
+      dup2(ends[1], 3);
+      const int nothing = open("/dev/null", O_RDWR);  // NOLINT(*-vararg)
+      for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nothing, standard);
+      execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24", nullptr);
+      _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    for (char next = 0; read(ends[0], &next, 1) == 1 && next != '\n';) name_ += next;
+    close(ends[0]);
+    name_.insert(0, ":");
+  }
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+  ~Display() {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+
+  const std::string& name() const { return name_; }  // ":" alone if the server did not start
+  pid_t server() const { return server_; }
+
+ private:
+  pid_t server_ = -1;
+  std::string name_;
+};
+
+// The processes that the given one has started and that still run.
+std::vector<pid_t> runningChildren(pid_t parent) {
+  std::vector<pid_t> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string stat = readFile(entry.path() / "stat").value_or("");
+    const std::size_t end = stat.rfind(')');
+    if (end == std::string::npos) continue;
+    std::istringstream fields(stat.substr(end + 1));
+    char state = 0;
+    pid_t parentOfIt = 0;
+    fields >> state >> parentOfIt;
+    if (parentOfIt == parent && state != 'Z') children.push_back(std::stoi(entry.path().filename().string()));
+  }
+  return children;
+}
+
+// Waits a moment for the processes that this one has adopted to end, and tells those that still run.
+std::vector<pid_t> outliving(pid_t except = -1) {
+  std::vector<pid_t> left;
+  for (int tries = 0; tries < 100; ++tries) {
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    left = runningChildren(getpid());
+    std::erase(left, except);
+    if (left.empty()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return left;
+}
 
 class Executables : public testing::Test {
  protected:
@@ -170,6 +262,68 @@ TEST_F(Executables, OneCopyAtATimeRunsOnAFolderAndADeadOneHoldsNoLonger) {
   const Outcome after = run("quellmars-drive --data-dir data", "wait 10\n");
   EXPECT_TRUE(after.hasSucceeded) << after.log;
   EXPECT_THAT(*readFile(record), testing::HasSubstr("launches=2,"));
+}
+
+// At its first start on a folder the app asks OpenGL in a child process, and at the next in the background as well.
+TEST_F(Executables, AnAppKilledAsItStartsLeavesNothingThatHoldsItsFolderOrItsOutput) {
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);  // what the app leaves running comes to this process
+  const Display display;
+  ASSERT_NE(display.name(), ":");
+  for (const bool isRemembered : {false, true}) {
+    for (const int moment : {0, 20, 40, 60, 80, 100, 150, 200, 300, 400}) {
+      const std::string data = (folder.path() / fmt::format("data-{}-{}", isRemembered, moment)).string();
+      if (isRemembered) folder.write(std::filesystem::path(data) / "caches/drawing", "processor");
+      std::array<int, 2> output{};
+      ASSERT_EQ(pipe(output.data()), 0);
+      const pid_t app = startProgram("quellmars", {"--data-dir", data}, output[1],
+                                     {{"DISPLAY", display.name().c_str()}, {"QUELLMARS_DRAWING", nullptr}});
+      close(output[1]);
+      std::this_thread::sleep_for(std::chrono::milliseconds(moment));
+      kill(app, SIGKILL);
+      waitpid(app, nullptr, 0);
+
+      const Outcome next = run(fmt::format("quellmars-drive --data-dir '{}'", data), "wait 10\n");
+      EXPECT_TRUE(next.hasSucceeded) << "killed at " << moment << " ms: " << next.log;
+      pollfd end{.fd = output[0], .events = POLLIN, .revents = 0};
+      char unread = 0;
+      EXPECT_TRUE(poll(&end, 1, 0) == 1 && read(output[0], &unread, 1) == 0) << "killed at " << moment << " ms";
+      close(output[0]);
+      EXPECT_THAT(outliving(display.server()), testing::IsEmpty()) << "killed at " << moment << " ms";
+    }
+  }
+}
+
+// As it would if a driver hung: a display that takes the connection and never answers.
+TEST_F(Executables, WhatAsksADriverThatHangsDiesWithTheApp) {
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  constexpr int kFirstDisplayPort = 6000;
+  int number = 100;
+  for (sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+       number < 200; ++number) {
+    address.sin_port = htons(kFirstDisplayPort + number);
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) break;  // NOLINT
+  }
+  ASSERT_EQ(listen(listener, 16), 0);
+  const std::string display = fmt::format("127.0.0.1:{}", number);
+  for (const bool isRemembered : {false, true}) {
+    const std::string data = (folder.path() / fmt::format("data-{}", isRemembered)).string();
+    if (isRemembered) folder.write(std::filesystem::path(data) / "caches/drawing", "processor");
+    const pid_t app = startProgram("quellmars", {"--data-dir", data}, -1,
+                                   {{"DISPLAY", display.c_str()}, {"QUELLMARS_DRAWING", nullptr}});
+    std::vector<pid_t> started;
+    for (int tries = 0; started.empty() && tries < 200; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      started = runningChildren(app);
+    }
+    EXPECT_FALSE(started.empty());
+    kill(app, SIGKILL);
+    waitpid(app, nullptr, 0);
+    const std::vector<pid_t> left = outliving();
+    EXPECT_THAT(left, testing::IsEmpty()) << (isRemembered ? "remembered" : "first start");
+    for (const pid_t process : left) kill(process, SIGKILL);
+  }
+  close(listener);
 }
 
 TEST_F(Executables, NameInOneLineWhyTheyCannotStart) {
