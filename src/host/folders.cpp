@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -37,14 +38,22 @@ fs::path made(const fs::path& folder) {
   return absolute(folder);
 }
 
-// Not inherited by the programs that open links, which may outlive the app.
-int openLockFile(const fs::path& file) {
+// The reason in the middle of a sentence, as in "cannot use the data folder …: read-only file system".
+[[noreturn]] void refuse(const fs::path& folder, std::string reason) {
+  reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
+  throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
+}
+
+// Not inherited by the programs that open links, which may outlive the app. A child that the app forks without running
+// another program would still share it, and the lock with it, so each such child closes it first.
+int openLockFile(const fs::path& folder) {
+  const fs::path file = folder / "lock";
   const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0644);  // NOLINT
-  if (descriptor < 0) throw std::runtime_error(fmt::format("cannot lock {}: {}", file.string(), std::strerror(errno)));
+  if (descriptor < 0) refuse(folder, std::strerror(errno));
   struct stat facts {};
   if (fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) {
     close(descriptor);
-    throw std::runtime_error(fmt::format("cannot lock {}: it is not a file", file.string()));
+    refuse(folder, "its file \"lock\" is not a plain file");
   }
   return descriptor;
 }
@@ -62,13 +71,13 @@ Folders makeFolders(const std::optional<fs::path>& dataDir) {
 
 FolderLock::FolderLock(const std::optional<fs::path>& dataDir) {
   const fs::path folder = made(lastingFolder(dataDir));
-  descriptor_ = openLockFile(folder / "lock");
+  descriptor_ = openLockFile(folder);
   if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
   const int cause = errno;
   close(descriptor_);
   if (cause == EWOULDBLOCK)
     throw FolderInUse(fmt::format("another copy is already running on the data folder {}", folder.string()));
-  throw std::runtime_error(fmt::format("cannot lock {}: {}", (folder / "lock").string(), std::strerror(cause)));
+  refuse(folder, std::strerror(cause));
 }
 
 FolderLock::~FolderLock() { close(descriptor_); }

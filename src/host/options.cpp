@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "host/devices.h"
-#include "host/folders.h"
 #include "host/sdl.h"
 
 namespace qd {
@@ -21,6 +20,12 @@ CLI::Option* addOption(CLI::App& parser, const char* name, const char* kind, std
                        const std::string& help) {
   const auto keep = [&value](const Text& given) { value.emplace(given); };
   return parser.add_option_function<Text>(name, keep, help)->option_text(kind);
+}
+
+std::string sentence(std::string text) {
+  if (text.empty()) return text;
+  text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+  return text.ends_with('.') ? text : text + '.';
 }
 
 }  // namespace
@@ -45,15 +50,14 @@ int runProgram(const Program& program, int argc, char** argv, const std::functio
     fmt::print("{}", parser.help());
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", program.name, error.what());
-    // One started from a desktop menu has no terminal to tell it in.
-    if (program.hasWindow && dynamic_cast<const FolderInUse*>(&error)) {
-      std::string sentence = error.what();
-      sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kAppName, (sentence + '.').c_str(), nullptr);
-    }
+    if (program.tellUser) program.tellUser(sentence(error.what()));
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;
+}
+
+void showMessageBox(const std::string& sentence) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kAppName, sentence.c_str(), nullptr);
 }
 
 }  // namespace qd

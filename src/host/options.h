@@ -22,10 +22,15 @@ struct Program {
   std::string name;
   std::string description;
   bool takesEpoch = false;  // only a virtual wall clock can be set
-  bool hasWindow = false;   // and so can tell the user in a message box that another copy holds the folders
+  // For a program started from a desktop menu, which has no terminal to tell it in: shows why it stops, as a sentence.
+  std::function<void(const std::string& sentence)> tellUser;
 };
 
-// Answers --help or calls `run`, and returns the exit status. A bad option or an exception is reported in one line.
+// Answers --help or calls `run`, and returns the exit status. A bad option or an exception is reported in one line,
+// and told to the user.
 int runProgram(const Program& program, int argc, char** argv, const std::function<void(const Options&)>& run);
+
+// In a message box, which needs no window of the app's. Where there is no display either, it shows nothing.
+void showMessageBox(const std::string& sentence);
 
 }  // namespace qd
