@@ -1,6 +1,9 @@
 #include "host/system_services.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -28,6 +31,25 @@ bool hasMailProgram() {
   return answer && std::isgraph(std::fgetc(answer.get()));
 }
 
+// Hands the link to xdg-open as one argument, with no shell in between. The program that takes it may outlive the app,
+// so it gets none of the app's files, not even its output: else `quellmars | tee log` would wait for the browser. The
+// grandchild has no parent to wait for it. Tells whether xdg-open could be started.
+bool openWithDesktop(const std::string& url) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (fork() == 0) {
+      const int nothing = open("/dev/null", O_RDWR);  // NOLINT(*-vararg)
+      for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nothing, standard);
+      close_range(STDERR_FILENO + 1, ~0U, 0);
+      execlp("xdg-open", "xdg-open", url.c_str(), nullptr);
+      _exit(EXIT_FAILURE);
+    }
+    _exit(EXIT_SUCCESS);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 void ConsoleLog::write(std::string_view line) { std::cerr << std::string(line) + '\n'; }
@@ -38,11 +60,10 @@ Seconds SystemClock::sinceEpoch() const {
 
 void DesktopNative::showKeyboard(bool shown) { shown ? SDL_StartTextInput() : SDL_StopTextInput(); }
 
-// SDL hands the link to xdg-open as one argument, with no shell in between.
-void DesktopNative::openLink(const std::string& url) { SDL_OpenURL(url.c_str()); }
+void DesktopNative::openLink(const std::string& url) { static_cast<void>(openWithDesktop(url)); }
 
 bool DesktopNative::composeMail(const std::string& to, const std::string& subject) {
-  return hasMailProgram() && SDL_OpenURL(mailLink(to, subject).c_str()) == 0;
+  return hasMailProgram() && openWithDesktop(mailLink(to, subject));
 }
 
 std::string mailLink(std::string_view to, std::string_view subject) {
