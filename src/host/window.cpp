@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
@@ -123,7 +124,10 @@ std::optional<std::string> awaitAnswer(const Probe& probe, int stop = -1) {
                                 pollfd{.fd = stop, .events = POLLIN, .revents = 0}};  // ignored while negative
   std::array<char, 256> part{};
   bool isStopped = false;
-  while (probe.child >= 0 && poll(sources.data(), sources.size(), kProbeTime) > 0) {
+  while (probe.child >= 0) {
+    const int ready = poll(sources.data(), sources.size(), kProbeTime);
+    if (ready < 0 && errno == EINTR) continue;  // a signal that the app handles is no answer
+    if (ready <= 0) break;
     isStopped = sources[1].revents != 0;
     const ssize_t size = isStopped ? 0 : read(probe.answer, part.data(), part.size());
     if (size <= 0) break;
