@@ -1,9 +1,14 @@
 #include "host/options.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cctype>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 
@@ -56,7 +61,15 @@ int runProgram(const Program& program, int argc, char** argv, const std::functio
   return EXIT_SUCCESS;
 }
 
+// SDL shows the box from a child process of its own, which would outlive the app if the app were killed meanwhile. Here
+// that child dies with the app, and gets no output to keep open: the sentence is on standard error already.
 void showMessageBox(const std::string& sentence) {
+  static const pid_t app = getpid();
+  pthread_atfork(nullptr, nullptr, [] {
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != app) _exit(EXIT_FAILURE);
+  });
+  const int nothing = open("/dev/null", O_WRONLY);  // NOLINT(*-vararg)
+  for (const int standard : {STDOUT_FILENO, STDERR_FILENO}) dup2(nothing, standard);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kAppName, sentence.c_str(), nullptr);
 }
 

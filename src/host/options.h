@@ -30,7 +30,8 @@ struct Program {
 // and told to the user.
 int runProgram(const Program& program, int argc, char** argv, const std::function<void(const Options&)>& run);
 
-// In a message box, which needs no window of the app's. Where there is no display either, it shows nothing.
+// In a message box, which needs no window of the app's; where there is no display either, it shows nothing. For the
+// end of a program: its output and log lead nowhere afterwards.
 void showMessageBox(const std::string& sentence);
 
 }  // namespace qd

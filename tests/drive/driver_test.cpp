@@ -86,15 +86,17 @@ class RunningDriver {
   int answers_ = -1;
 };
 
-// Starts a program of ours with its standard input and error on nothing, and its output into `output`.
+// Starts a program of ours with its standard input on nothing, its output into `output` and its log into `log`, where
+// these are given.
 pid_t startProgram(const std::string& name, const std::vector<std::string>& arguments, int output,
-                   const std::vector<std::pair<const char*, const char*>>& environment = {}) {
+                   const std::vector<std::pair<const char*, const char*>>& environment = {},
+                   const std::string& log = "") {
   const pid_t child = fork();
   if (child == 0) {
     const int nothing = open("/dev/null", O_RDWR);  // NOLINT(*-vararg)
     dup2(nothing, STDIN_FILENO);
     dup2(output < 0 ? nothing : output, STDOUT_FILENO);
-    dup2(nothing, STDERR_FILENO);
+    dup2(log.empty() ? nothing : open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);  // NOLINT
     for (const auto& [variable, value] : environment) value ? setenv(variable, value, 1) : unsetenv(variable);
     const std::string program = programs() / name;
     std::vector<const char*> argv{program.c_str()};
@@ -156,8 +158,9 @@ std::vector<pid_t> runningChildren(pid_t parent) {
   return children;
 }
 
-// Waits a moment for the processes that this one has adopted to end, and tells those that still run.
-std::vector<pid_t> outliving(pid_t except = -1) {
+// Waits a moment for the processes that this one has adopted to end, and tells those that still run, by their command
+// lines.
+std::vector<std::string> outliving(pid_t except = -1) {
   std::vector<pid_t> left;
   for (int tries = 0; tries < 100; ++tries) {
     while (waitpid(-1, nullptr, WNOHANG) > 0) {
@@ -167,7 +170,14 @@ std::vector<pid_t> outliving(pid_t except = -1) {
     if (left.empty()) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return left;
+  std::vector<std::string> commands;
+  for (const pid_t process : left) {
+    std::string command = readFile(fmt::format("/proc/{}/cmdline", process)).value_or("");
+    std::ranges::replace(command, '\0', ' ');
+    const std::string waiting = readFile(fmt::format("/proc/{}/wchan", process)).value_or("");
+    commands.push_back(fmt::format("{}: {} (waiting in {})", process, command, waiting));
+  }
+  return commands;
 }
 
 class Executables : public testing::Test {
@@ -275,8 +285,9 @@ TEST_F(Executables, AnAppKilledAsItStartsLeavesNothingThatHoldsItsFolderOrItsOut
       if (isRemembered) folder.write(std::filesystem::path(data) / "caches/drawing", "processor");
       std::array<int, 2> output{};
       ASSERT_EQ(pipe(output.data()), 0);
-      const pid_t app = startProgram("quellmars", {"--data-dir", data}, output[1],
-                                     {{"DISPLAY", display.name().c_str()}, {"QUELLMARS_DRAWING", nullptr}});
+      const pid_t app =
+          startProgram("quellmars", {"--data-dir", data}, output[1],
+                       {{"DISPLAY", display.name().c_str()}, {"QUELLMARS_DRAWING", nullptr}}, data + ".log");
       close(output[1]);
       std::this_thread::sleep_for(std::chrono::milliseconds(moment));
       kill(app, SIGKILL);
@@ -288,7 +299,8 @@ TEST_F(Executables, AnAppKilledAsItStartsLeavesNothingThatHoldsItsFolderOrItsOut
       char unread = 0;
       EXPECT_TRUE(poll(&end, 1, 0) == 1 && read(output[0], &unread, 1) == 0) << "killed at " << moment << " ms";
       close(output[0]);
-      EXPECT_THAT(outliving(display.server()), testing::IsEmpty()) << "killed at " << moment << " ms";
+      EXPECT_THAT(outliving(display.server()), testing::IsEmpty())
+          << "killed at " << moment << " ms, having logged: " << readFile(data + ".log").value_or("");
     }
   }
 }
@@ -319,9 +331,8 @@ TEST_F(Executables, WhatAsksADriverThatHangsDiesWithTheApp) {
     EXPECT_FALSE(started.empty());
     kill(app, SIGKILL);
     waitpid(app, nullptr, 0);
-    const std::vector<pid_t> left = outliving();
-    EXPECT_THAT(left, testing::IsEmpty()) << (isRemembered ? "remembered" : "first start");
-    for (const pid_t process : left) kill(process, SIGKILL);
+    EXPECT_THAT(outliving(), testing::IsEmpty()) << (isRemembered ? "remembered" : "first start");
+    for (const pid_t process : runningChildren(getpid())) kill(process, SIGKILL);
   }
   close(listener);
 }
