@@ -1,17 +1,15 @@
 #include "host/options.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <pthread.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cctype>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 
+#include "host/child_process.h"
 #include "host/devices.h"
 #include "host/sdl.h"
 
@@ -65,11 +63,8 @@ int runProgram(const Program& program, int argc, char** argv, const std::functio
 // that child dies with the app, and gets no output to keep open: the sentence is on standard error already.
 void showMessageBox(const std::string& sentence) {
   static const pid_t app = getpid();
-  pthread_atfork(nullptr, nullptr, [] {
-    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != app) _exit(EXIT_FAILURE);
-  });
-  const int nothing = open("/dev/null", O_WRONLY);  // NOLINT(*-vararg)
-  for (const int standard : {STDOUT_FILENO, STDERR_FILENO}) dup2(nothing, standard);
+  pthread_atfork(nullptr, nullptr, [] { dieWithTheApp(app); });
+  static_cast<void>(pointStandardFilesAtNothing());
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kAppName, sentence.c_str(), nullptr);
 }
 

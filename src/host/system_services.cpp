@@ -1,6 +1,5 @@
 #include "host/system_services.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "host/child_process.h"
 #include "host/sdl.h"
 
 namespace qd {
@@ -38,8 +38,7 @@ bool openWithDesktop(const std::string& url) {
   const pid_t child = fork();
   if (child == 0) {
     if (fork() == 0) {
-      const int nothing = open("/dev/null", O_RDWR);  // NOLINT(*-vararg)
-      for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nothing, standard);
+      static_cast<void>(pointStandardFilesAtNothing());
       close_range(STDERR_FILENO + 1, ~0U, 0);
       execlp("xdg-open", "xdg-open", url.c_str(), nullptr);
       _exit(EXIT_FAILURE);

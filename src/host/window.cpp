@@ -4,7 +4,6 @@
 #include <SDL_opengl.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <functional>
 
 #include "engine/files.h"
+#include "host/child_process.h"
 #include "host/display_socket.h"
 #include "host/picture_files.h"
 
@@ -81,14 +81,11 @@ std::vector<const char*> keepDriversToThemselves(bool isProbe) {
 // output goes into. It dies with the app, even if a driver hangs; if the app is gone already, at once.
 int letGoOfTheApp(pid_t app, int answer) {
   constexpr int kAnswer = STDERR_FILENO + 1;
-  if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != app) _exit(1);
+  dieWithTheApp(app);
   const int above = fcntl(answer, F_DUPFD, kAnswer);  // clear of the standard ones, whichever of them are open
   if (above < 0 || dup2(above, kAnswer) < 0) _exit(1);
   close_range(kAnswer + 1, ~0U, 0);
-  const int nothing = open("/dev/null", O_RDWR);  // NOLINT(*-vararg)
-  if (nothing < 0) _exit(1);
-  for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nothing, standard);
-  if (nothing > kAnswer) close(nothing);
+  if (!pointStandardFilesAtNothing()) _exit(1);
   return kAnswer;
 }
 
