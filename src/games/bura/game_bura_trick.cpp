@@ -4,6 +4,7 @@
 
 #include "cards/shuffles.h"
 #include "games/bura/game_bura.h"
+#include "tables/drossiks/names.h"
 #include "tables/drossiks/trump_sign.h"
 
 namespace qd::bura {
@@ -46,7 +47,7 @@ void Table::showPlayerWithCombination(const Combination& combination) {
   if (const Seat& holder = players[combination.seat]; holder.isUser()) {
     combinationBanner_->show(text.bura_5 + quoted, text.bura_6);
   } else {
-    combinationBanner_->show(holder.plate.name() + text.bura_7 + quoted, text.bura_8);
+    combinationBanner_->show(nameThen(holder.plate.name(), text.bura_7 + quoted), text.bura_8);
   }
   after(2800ms, [this] { combinationBanner_->hide(); });
 }

@@ -3,6 +3,7 @@
 #include "cards/shuffles.h"
 #include "games/nine/ai.h"
 #include "games/nine/rules.h"
+#include "tables/drossiks/names.h"
 
 namespace qd::nine {
 namespace {
@@ -184,7 +185,7 @@ void Table::onSkip() {
 }
 
 void Table::showWinner() {
-  messageBanner_->show(winner_->isUser() ? global.text.nine_1 : winner_->plate.name() + global.text.nine_2);
+  messageBanner_->show(winner_->isUser() ? global.text.nine_1 : nameThen(winner_->plate.name(), global.text.nine_2));
   messageBanner_->toFront();
   play(winner_->isUser() ? Sound::p_s10 : Sound::p_s13);
 

@@ -20,6 +20,13 @@ void cutShort(Text& text, std::string_view name, double room) {
 
 }  // namespace
 
+std::string nameThen(std::string_view name, std::string_view rest) {
+  constexpr std::string_view kClinging = "'.,:;!?";
+  rest = trimmed(rest);
+  const bool clings = !rest.empty() && kClinging.find(rest.front()) != std::string_view::npos;
+  return std::string(trimmed(name)) + (clings ? "" : " ") + std::string(rest);
+}
+
 void fitNames(std::span<const NameSlot> slots, double leastSize) {
   double scale = 1;
   double least = 0;

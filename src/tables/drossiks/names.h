@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/shapes.h"
@@ -18,5 +19,9 @@ struct NameSlot {
 // Shows each name on its text, all at the one scale at which the longest still fits its room. That scale never brings
 // a name below `leastSize`, the smallest print of the layout: a name that would need it is cut short with an ellipsis.
 void fitNames(std::span<const NameSlot> slots, double leastSize);
+
+// A name and the rest of a sentence about it, as in "Jack's won!": the name without the blanks stored around it, and
+// one blank between the two unless the rest begins with a mark that clings to the word before it.
+std::string nameThen(std::string_view name, std::string_view rest);
 
 }  // namespace qd

@@ -76,7 +76,7 @@ ResultsOverlay::Totals ResultsOverlay::addTotals(const Row& row, double across, 
 }
 
 void ResultsOverlay::addLabel(const Row& row, double across, std::string text) {
-  Text& label = addText(view, std::move(text), plainText(global.px40), row.at(across));
+  Text& label = addText(view, std::string(trimmed(text)), plainText(global.px40), row.at(across));
   label.anchor.x = 0;
   label.shrinkToWidth(row.band->x + 0.49 * row.band->width() - label.x);
 }

@@ -3,6 +3,7 @@
 
 #include <numeric>
 
+#include "engine/strings.h"
 #include "games/bura/game_bura.h"
 #include "games/bura/penalty.h"
 #include "support/drossiks_player.h"
@@ -143,6 +144,27 @@ TEST(BuraTable, NamesShareOneSizeInTheScoreListAndFitTheirPlates) {
 }
 
 // With a row for every seat, a whole trick comes down near the user's fan on the smaller screens.
+// In English the mark of a seat that is out is stored after two blanks.
+TEST(BuraResults, TheMarksBeginInOneColumn) {
+  for (const char* device : {"tablet", "phone-small"}) {
+    for (const char* locale : {"en", "ru"}) {
+      SCOPED_TRACE(fmt::format("on {} in {}", device, locale));
+      MenuHarness app({.device = device, .locale = locale});
+      const LocalText& text = app.global().text;
+      app.global().game_type = "bura";
+      app.global().res_data = {{.ni4 = true, .total_score = 2},
+                               {.name = text.henry, .ni4 = true, .total_score = 4},
+                               {.name = text.frencis, .current_score = 4, .total_score = kPenaltyLimit + 2},
+                               {.name = text.jack, .current_score = 6, .total_score = 6}};
+      app.show(scene::roundResults("bura"));
+      const std::optional<SeenItem> draw = app.find(text.bura_21);
+      const std::optional<SeenItem> out = app.find(std::string(trimmed(text.bura_22)));
+      ASSERT_TRUE(draw && out);
+      EXPECT_NEAR(boxOf(*out).left, boxOf(*draw).left, 1e-9);
+    }
+  }
+}
+
 TEST(BuraTable, KeepsAWholeTrickClearOfTheFans) {
   const std::pair<const char*, Variant> kCases[]{{"tablet", kForFour},      {"phone", kForFour},
                                                  {"phone-small", kForFour}, {"phone-small", kForThree},
