@@ -148,6 +148,8 @@ TEST(NamePrompt, StoresWhatIsFitToBeANameAndStartsTheGame) {
       {"A\tn\xFFn\n", "Ann"},
       {",=", " You "},
       {"", " You "},
+      {"   ", " You "},
+      {" , = ", " You "},
   };
   MenuHarness app;
   app.global().next_scene = scene::table("durak");

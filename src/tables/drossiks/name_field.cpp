@@ -22,7 +22,8 @@ NameField::NameField(const Toolkit& toolkit, Box box, const std::string& notice,
 
 void NameField::store() const {
   const std::string name = without(text(), ",=");
-  global_.saves.data().player_name = name.empty() ? global_.text.you : name;
+  // The record would read a name of blanks back as none at all.
+  global_.saves.data().player_name = trimmed(name).empty() ? global_.text.you : name;
   global_.saves.save();
   global_.setPlayerName();
 }

@@ -13,7 +13,7 @@ class NameField : public TextField {
   // The notice, about the name's length, stands under the field.
   NameField(const Toolkit& toolkit, Box box, const std::string& notice, double noticeSize);
 
-  // Makes the text the user's name, or the default name when there is none, and shows it on the table.
+  // Makes the text the user's name, or the default name when it holds nothing but blanks, and shows it on the table.
   void store() const;
 
  private:
