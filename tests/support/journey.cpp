@@ -37,6 +37,8 @@ void dragCard(Harness& harness, const Card& card, Point place) {
 
 Box boxOf(const Card& card) { return card.toScreen()(Box::around({}, card.faceSize())); }
 
+Box boxOf(const SeenItem& item) { return Transform::of(item.centre, item.rotation, 1, 1)(Box::around({}, item.size)); }
+
 bool overlap(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }

@@ -33,6 +33,8 @@ Point handleOf(const Card& card);
 void dragCard(Harness& harness, const Card& card, Point place);
 // The box around the card's face on the screen, turned as it lies.
 Box boxOf(const Card& card);
+// The box around an item on the screen, turned as it lies.
+Box boxOf(const SeenItem& item);
 // Whether two boxes share more than an edge.
 bool overlap(const Box& a, const Box& b);
 

@@ -59,8 +59,25 @@ void Table::drawForFirstTurn() {
 void Table::showFirstTurnWinner() {
   const auto drawnValue = [](const Seat& seat) { return seat.hand.faces().front().value; };
   firstSeat_ = &*std::ranges::max_element(players, {}, drawnValue);
+  keepBannerClearOfSides();
   drawBanner_->show(global.text.well_1 + announcedName(*firstSeat_));
   after(2000ms, [this] { gatherCards(); });
+}
+
+// The announcement stands between the side seats, clear of their plates and of the cards that they drew.
+void Table::keepBannerClearOfSides() {
+  const double margin = 0.02 * global.sW;
+  double left = 0;
+  double right = global.sW;
+  for (const Seat& seat : players) {
+    Box taken = seat.plate.toScreen()(seat.plate.bounds());
+    for (const Card* card : seat.hand.getCards()) {
+      taken = taken.united(card->toScreen()(Box::around({}, card->faceSize())));
+    }
+    if (seat.side == Side::Left) left = taken.right + margin;
+    if (seat.side == Side::Right) right = taken.left - margin;
+  }
+  drawBanner_->keepWithin(left, right);
 }
 
 void Table::gatherCards() {

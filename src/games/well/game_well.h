@@ -16,11 +16,13 @@ class Table : public DrossiksTable {
   // The top card last.
   const Cards& pile() const { return dropedCards_; }
   const Cards& wellCards() const { return wellCards_; }
+  const Banner& banner() const { return *drawBanner_; }
 
  private:
   // The opening.
   void drawForFirstTurn();
   void showFirstTurnWinner();
+  void keepBannerClearOfSides();
   void gatherCards();
   void layOutWell();
   void moveIntoRing(Card& card, double angle, Duration delay) const;

@@ -212,9 +212,6 @@ TEST(DurakTable, KeepsItsRowsClearOfTheUsersFan) {
 
 // The banner of the first turn shows while the cards are drawn for it, and a raised card may come near it.
 TEST(DurakTable, KeepsTheFirstTurnBannerCentredAndClearOfTheCardsAndPlates) {
-  const auto boxOfItem = [](const SeenItem& item) {
-    return Transform::of(item.centre, item.rotation, 1, 1)(Box::around({}, item.size));
-  };
   for (const char* device : {"tablet", "phone", "phone-small", "phone-plus"}) {
     for (const char* locale : {"en", "ru"}) {
       for (const char* seats : {"2_igroka_popup_drx_", "3_igroka_popup_drx_", "4_igroka_popup_drx_"}) {
@@ -233,7 +230,7 @@ TEST(DurakTable, KeepsTheFirstTurnBannerCentredAndClearOfTheCardsAndPlates) {
           for (const Card* card : table.cards()) EXPECT_FALSE(overlap(box, boxOf(*card))) << card->face;
           for (const SeenItem& item : harness.look()) {
             if (item.frame.starts_with("name_board") || item.frame.starts_with("round_bg")) {
-              EXPECT_FALSE(overlap(box, boxOfItem(item))) << item.frame;
+              EXPECT_FALSE(overlap(box, boxOf(item))) << item.frame;
             }
           }
           if (testing::Test::HasFailure()) return;

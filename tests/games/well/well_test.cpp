@@ -1,9 +1,13 @@
 // Well by touches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/strings.h"
 #include "games/well/game_well.h"
 #include "games/well/rules.h"
 #include "support/drossiks_player.h"
+#include "support/faces.h"
 
 namespace qd::well {
 namespace {
@@ -102,6 +106,47 @@ TEST(Well, AUserWithCardsMustPlayOneOfThemNearThePile) {
 
   dragCard(harness, card, harness.global().centre() + Point{200, 0});
   EXPECT_EQ(facesOf(table.pile()), Faces{card.face});
+}
+
+// The first turn is drawn, so the test deals until the user's long name has been called out once.
+TEST(WellTable, KeepsTheFirstTurnBannerCentredAndClearOfTheSideSeats) {
+  const std::string kWidestName(24, 'W');
+  for (const char* device : {"tablet", "phone", "phone-small", "phone-plus"}) {
+    for (const char* locale : {"en", "ru"}) {
+      bool hasNamedTheUser = false;
+      for (int deal = 0; deal < 20 && !hasNamedTheUser; ++deal) {
+        SCOPED_TRACE(fmt::format("deal {} on {} in {}", deal, device, locale));
+        Harness harness({.device = device, .locale = locale, .epoch = Seconds(1'700'000'000 + deal)});
+        harness.global().saves.data().player_name = kWidestName;
+        harness.waitForMenu();
+        enterGame(harness, kWell);
+        const auto& table = tableOf<Table>(harness);
+        const std::string announcement(trimmed(harness.global().text.well_1));
+        const auto isShown = [&](const std::function<bool(const std::string&)>& says) {
+          return std::ranges::any_of(harness.look(), [&](const SeenItem& item) { return says(item.text); });
+        };
+        ASSERT_TRUE(harness.waitUntil(
+            [&] { return isShown([&](const std::string& text) { return text.starts_with(announcement); }); }, 20s));
+        hasNamedTheUser = isShown([&](const std::string& text) { return text.ends_with(kWidestName); });
+
+        for (int seen = 0; table.banner().isVisible; ++seen, harness.wait(100ms)) {
+          ASSERT_LT(seen, 30);
+          const Box box = table.banner().toScreen()(table.banner().bounds());
+          ASSERT_NEAR(box.centre().x, harness.global().centerX, 1e-6);
+          for (const Seat& seat : table.seats()) {
+            for (const Card* card : seat.hand.getCards()) EXPECT_FALSE(overlap(box, boxOf(*card))) << card->face;
+          }
+          for (const SeenItem& item : harness.look()) {
+            if (item.frame.starts_with("name_board")) {
+              EXPECT_FALSE(overlap(box, boxOf(item))) << item.frame;
+            }
+          }
+          if (testing::Test::HasFailure()) return;
+        }
+      }
+      EXPECT_TRUE(hasNamedTheUser) << device << " " << locale;
+    }
+  }
 }
 
 }  // namespace
