@@ -11,6 +11,11 @@ Image& Overlay::addBoard(double growth) {
                     {size.width + growth, size.height + growth});
 }
 
+double Overlay::boardScale() const {
+  constexpr PerLayout<> kDrawnForHeight{.pad = 360, .phone = 320};  // the short side of an iPad, and of an iPhone
+  return global.sH / pick(kDrawnForHeight);
+}
+
 Point Overlay::onBoard(double across, double down) const {
   return board.position() + Point{across * board.width(), down * board.height()};
 }

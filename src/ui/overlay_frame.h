@@ -27,6 +27,9 @@ class Overlay : public Screen {
   Point onBoard(double across, double down) const;
   // The width of the board, or of the screen where the board is wider.
   double contentWidth() const { return std::min(board.width(), global.sW); }
+  // The board's size against its size on the screens that its layout is drawn for: less than 1 where a phone shows
+  // the tablet's board. What is sized in units rather than by the art, such as print, follows it to fit the board.
+  double boardScale() const;
 
   // A picture centred across, such as a title.
   Image& addCentred(std::string_view frame, double down);

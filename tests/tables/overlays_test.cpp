@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/devices.h"
+#include "support/journey.h"
 #include "support/menu_harness.h"
 
 namespace qd {
@@ -224,6 +226,135 @@ TEST(DrossiksResults, NamesShareOneSizeAndStandClearOfTheirRow) {
           if (item.layer != Layer::Overlay || !item.file.empty() || item.text == user) continue;
           if (item.centre.y < name.top || item.centre.y > name.bottom) continue;
           EXPECT_TRUE(box.left >= name.right || box.right <= name.left) << item.text << item.frame;
+        }
+      }
+    }
+  }
+}
+
+// The fullest rows of each sheet: two-digit totals, the reward beside a round's score, amounts of every sign.
+struct Sheet {
+  const char* game;
+  bool isRound;
+  std::vector<SeatResult> rows;
+};
+
+std::vector<Sheet> fullestSheets() {
+  return {
+      {"bura",
+       false,
+       {{.winner = true, .reward = 600, .total_score = 8},
+        {.current_score = 6, .total_score = 12},
+        {.current_score = 4, .total_score = 14},
+        {.total_score = 12}}},
+      {"bura", true, {{.ni4 = true, .total_score = 10}, {.ni4 = true, .total_score = 4}, {.current_score = 6}, {}}},
+      {"hearts",
+       false,
+       {{.winner = true, .reward = 200, .current_score = 22, .total_score = 45},
+        {.current_score = 4, .total_score = 104},
+        {.total_score = 80},
+        {.total_score = 90}}},
+      {"hearts",
+       false,
+       {{.ni4 = true, .reward = 50, .current_score = 52, .total_score = 61},
+        {.ni4 = true, .reward = 50, .total_score = 61},
+        {.current_score = 52, .total_score = 151},
+        {.total_score = 99}}},
+      {"ochko",
+       false,
+       {{.winner = true, .reward = 200, .points = 21, .wins = 1}, {.points = 19}, {.points = 25}, {.points = 0}}},
+      {"nine", false, {{.reward = -10}, {.reward = -20}, {.winner = true, .reward = 1250}, {}}},
+      {"well", false, {{}, {}, {}, {.winner = true, .reward = 200}}},
+      {"durak", false, {{.winner = true, .reward = 400}, {.durak = true}, {}, {}}},
+  };
+}
+
+std::vector<SeenItem> sheetItems(MenuHarness& app, const Sheet& sheet) {
+  app.global().game_type = sheet.game;
+  app.global().res_data = sheet.rows;
+  for (std::size_t seat = 1; seat < sheet.rows.size(); ++seat)
+    app.global().res_data[seat].name = app.global().text.henry;
+  app.show(sheet.isRound ? scene::roundResults(sheet.game) : scene::results(sheet.game));
+  std::vector<SeenItem> seen = app.look();
+  std::erase_if(seen, [](const SeenItem& item) { return item.layer != Layer::Overlay || item.alpha < 0.1; });
+  return seen;
+}
+
+// Lines of print that stand one below the other, or one after the other, meet at an edge up to rounding.
+Box inkOf(const SeenItem& item) { return Box::around(item.centre, {item.size.width - 1e-6, item.size.height - 1e-6}); }
+
+// The nearest item on either side of one, in its row.
+const SeenItem* beside(const std::vector<SeenItem>& seen, const SeenItem& item, int side) {
+  const SeenItem* nearest = nullptr;
+  for (const SeenItem& other : seen) {
+    const Box box = boxOf(other);
+    if (&other == &item || !other.file.empty() || item.centre.y < box.top || item.centre.y > box.bottom) continue;
+    if ((other.centre.x - item.centre.x) * side <= 0) continue;
+    if (!nearest || std::abs(other.centre.x - item.centre.x) < std::abs(nearest->centre.x - item.centre.x)) {
+      nearest = &other;
+    }
+  }
+  return nearest;
+}
+
+// The sheets hold their art and print apart on every screen: nothing covers anything else, an amount ends a slant of
+// its letters and as much again before its coin, a coin stands as far from what follows it, and a total leaves its
+// badge's rim clear. Where a phone shows the tablet's board smaller, the sheet is the tablet's, made smaller.
+TEST(DrossiksResults, KeepEverythingApartOnEveryScreen) {
+  for (const char* locale : {"en", "ru"}) {
+    std::vector<std::vector<SeenItem>> onTablet;
+    for (const std::string& device : deviceNames()) {
+      MenuHarness app({.device = device, .locale = locale});
+      app.record().player_name = "Captain Nemo";
+      const double slant = kFancySlant * 100 / app.fonts().lineHeight({Sladkoeshka, 100});  // for a line's height
+      const std::vector<Sheet> sheets = fullestSheets();
+      for (std::size_t index = 0; index < sheets.size(); ++index) {
+        const Sheet& sheet = sheets[index];
+        SCOPED_TRACE(fmt::format("sheet {} ({}) on {} in {}", index, sheet.game, device, locale));
+        const std::vector<SeenItem> seen = sheetItems(app, sheet);
+        for (const SeenItem& item : seen) {
+          const Box box = boxOf(item);
+          if (!item.file.empty()) continue;  // the board
+          for (const SeenItem& other : seen) {
+            const bool onBadge = (item.frame + other.frame).starts_with("round_bg") && other.centre == item.centre;
+            if (&other == &item || !other.file.empty() || onBadge) continue;
+            EXPECT_FALSE(overlap(inkOf(item), inkOf(other)))
+                << item.text << item.frame << " on " << other.text << other.frame;
+          }
+          if (item.frame.starts_with("coin_drx")) {
+            const SeenItem& amount = *beside(seen, item, -1);
+            EXPECT_GE(box.left - boxOf(amount).right, 2 * slant * amount.size.height - 1e-6) << amount.text;
+            if (const SeenItem* next = beside(seen, item, 1); next && !next->text.empty()) {
+              EXPECT_GE(boxOf(*next).left - box.right, 2 * slant * amount.size.height - 1e-6) << next->text;
+            }
+          }
+          if (item.frame.starts_with("round_bg")) {
+            const auto total = std::ranges::find_if(
+                seen, [&item](const SeenItem& other) { return !other.text.empty() && other.centre == item.centre; });
+            ASSERT_NE(total, seen.end());
+            EXPECT_LE(total->size.width, 0.6 * item.size.width + 1e-9) << total->text;
+            EXPECT_LE(total->size.height, 0.9 * item.size.height + 1e-9) << total->text;
+          }
+        }
+
+        if (device == "tablet") onTablet.push_back(seen);
+        if (!app.global().onTablet) continue;
+        const std::vector<SeenItem>& drawnFor = onTablet.at(index);
+        ASSERT_EQ(seen.size(), drawnFor.size());
+        const auto onBoard = [](const std::vector<SeenItem>& items, const SeenItem& item) {
+          const Box board =
+              boxOf(*std::ranges::find_if(items, [](const SeenItem& seen) { return !seen.file.empty(); }));
+          const Box box = boxOf(item);
+          return std::array{(box.left - board.left) / board.width(), (box.right - board.left) / board.width(),
+                            (box.top - board.top) / board.width(), (box.bottom - board.top) / board.width()};
+        };
+        for (std::size_t at = 0; at < seen.size(); ++at) {
+          EXPECT_EQ(seen[at].text, drawnFor[at].text);
+          const std::array here = onBoard(seen, seen[at]);
+          const std::array there = onBoard(drawnFor, drawnFor[at]);
+          for (std::size_t edge = 0; edge < here.size(); ++edge) {
+            EXPECT_NEAR(here.at(edge), there.at(edge), 0.01) << seen[at].text << seen[at].frame;
+          }
         }
       }
     }

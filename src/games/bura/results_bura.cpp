@@ -34,7 +34,7 @@ void Standings::addPenalties(const Row& row) {
 
 // The footnote, whose last words are white and open the penalty table.
 void Standings::addPenaltyLink() {
-  const double size = pick({.pad = global.px58, .phone = global.px40});
+  const double size = sized(pick({.pad = global.px58, .phone = global.px40}));
   Group& line = view.add();
   Text& sentence = addText(line, global.text.bura_24, plainText(size));
   Text& link = addText(line, global.text.bura_25, plainText(size, kWhite));

@@ -1,8 +1,5 @@
 #include "games/hearts/results_hearts.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace qd::hearts {
 namespace {
 
@@ -14,7 +11,6 @@ constexpr double kLabelColumn = 0.805;
 constexpr double kCupColumn = 0.96;
 
 constexpr std::string_view kLongBadge = "round_bg_wide_";  // every game ends with a total of three digits
-constexpr double kTotalRoom = 0.6;  // of the long badge: a total of three digits keeps clear of its round ends
 constexpr std::string_view kMoon = "moon_icon_popup_drx_";
 constexpr std::string_view kSun = "sun_icon_popup_drx_";
 
@@ -23,19 +19,13 @@ constexpr std::string_view kSun = "sun_icon_popup_drx_";
 ScoreSheet::ScoreSheet(const Toolkit& toolkit, std::string_view title, PerLayout<> rowStep)
     : ResultsOverlay(toolkit, title, kNameRoom, rowStep) {
   amountSize = pick({.pad = 18.5, .phone = 28});
-  std::vector<Text*> totals;
-  double scale = 1;  // the totals stand together, so they share one size
   for (const Row& row : rows()) {
     const SeatResult& result = row.result;
-    Text& total = addTotals(row, kTotalColumn, result.total_score, pick({.pad = 17.5, .phone = 23.5}),
-                            fmt::format("+{}", result.current_score), amountSize, kLongBadge)
-                      .total;
-    totals.push_back(&total);
-    scale = std::min(scale, kTotalRoom * images.frameSize(kLongBadge).width / total.width());
+    addTotals(row, kTotalColumn, result.total_score, pick({.pad = 17.5, .phone = 23.5}),
+              fmt::format("+{}", result.current_score), amountSize, kLongBadge);
     if (result.winner || result.ni4) highlight(row);
     if (result.ni4) addLabel(row, kLabelColumn, global.text.hearts_9);
   }
-  for (Text* total : totals) total->setScale(scale);
   addFootnote({global.text.hearts_6, global.text.hearts_7}, global.text.hearts_8);
 }
 

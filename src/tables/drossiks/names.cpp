@@ -12,7 +12,8 @@ constexpr std::string_view kEllipsis = "…";
 
 // Drops the last letters, and a blank before them, until the rest and the ellipsis fit.
 void cutShort(Text& text, std::string_view name, double room) {
-  while (!name.empty() && text.width() * text.xScale > room) {
+  constexpr double kRounding = 1e-9;  // a name scaled to fill its room exactly fits it
+  while (!name.empty() && text.width() * text.xScale > room + kRounding) {
     name = trimmed(cutToBytes(name, name.size() - 1));
     text.setText(std::string(name) + std::string(kEllipsis));
   }

@@ -1,5 +1,7 @@
 #include "tables/drossiks/results_drx.h"
 
+#include <algorithm>
+
 #include "engine/strings.h"
 #include "tables/drossiks/names.h"
 
@@ -9,6 +11,11 @@ namespace {
 constexpr double kBoardGrowth = 2;
 constexpr double kNameInset = 8;
 constexpr double kHeadingPull = 0.15;  // how far the columns move for each unit of the heading's width
+// Of its badge: a total keeps clear of the rim of a round badge, and of the round ends of a long one.
+constexpr Size kTotalRoom{0.6, 0.9};
+
+// The left end of a text, as it is placed.
+double leftOf(const Text& text) { return text.x - text.anchor.x * text.xScale * text.width(); }
 
 }  // namespace
 
@@ -25,7 +32,7 @@ ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, d
     const bool isUser = rows_.empty();
     std::string shownName = isUser ? global.saves.data().player_name : result.name;
     Rect& band = addRect(view, Box::around({global.centerX, y}, {}), kRowShade);
-    Text& name = addText(view, std::string(trimmed(shownName)), fancyText(pick({.pad = 25, .phone = 35})),
+    Text& name = addText(view, std::string(trimmed(shownName)), fancyText(sized(pick({.pad = 25, .phone = 35}))),
                          {global.centerX - width / 2 + kNameInset, y});
     name.anchor.x = 0;
     band.resize({width, pick({.pad = 1.03, .phone = 0.95}) * name.height()});
@@ -44,13 +51,27 @@ ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, d
 void ResultsOverlay::fitAllNames() {
   std::vector<NameSlot> slots;
   for (const Row& row : rows_) slots.push_back({*row.name, row.shownName, row.nameRoom});
-  fitNames(slots, global.px40);
+  fitNames(slots, sized(global.px40));
+}
+
+void ResultsOverlay::fitAllTotals() {
+  double scale = 1;
+  for (const Totals& texts : totals_) {
+    const Size badge = texts.badge.size() * texts.badge.xScale;
+    const Size total = texts.total.size();
+    scale = std::min(
+        {scale, kTotalRoom.width * badge.width / total.width, kTotalRoom.height * badge.height / total.height});
+  }
+  for (const Totals& texts : totals_) texts.total.setScale(scale);
 }
 
 void ResultsOverlay::addCoins(const Row& row, double across, std::string amount, std::string_view coinFrame) {
-  const Image& coin = addImage(view, coinFrame, row.at(across));
-  const Point end = coin.position() - Point{0.6 * coin.width(), 0};
-  Text& text = addText(view, std::move(amount), fancyText(amountSize), end);
+  const double size = sized(amountSize);
+  const double gap = 2 * kFancySlant * size;
+  Image& coin = addImage(view, coinFrame, row.at(across));
+  for (const Totals& texts : totals_) coin.x = std::min(coin.x, leftOf(texts.round) - gap - coin.width() / 2);
+  const Point end = coin.position() - Point{coin.width() / 2 + gap, 0};
+  Text& text = addText(view, std::move(amount), fancyText(size), end);
   text.anchor.x = 1;
 
   Row& changed = rows_.at(static_cast<std::size_t>(&row - rows_.data()));
@@ -65,18 +86,18 @@ void ResultsOverlay::addReward(const Row& row, double across, std::string_view c
 ResultsOverlay::Totals ResultsOverlay::addTotals(const Row& row, double across, int total, double totalSize,
                                                  std::string round, double roundSize, std::string_view badgeFrame) {
   const Image& badge = addImage(view, badgeFrame, row.at(across));
-  const double end = 0.15 * badge.height();  // what the badge's rim and round end take on either side
-  const Totals texts{
-      addText(view, std::to_string(total), fancyText(totalSize), badge.position()),
-      addText(view, std::move(round), fancyText(roundSize),
-              badge.position() - Point{badge.width() / 2 + 0.1 * badge.height() + kFancySlant * roundSize, 0})};
-  texts.total.shrinkToWidth(badge.width() - 2 * end);
+  const double roundGap = 0.1 * badge.height() + kFancySlant * sized(roundSize);
+  const Totals& texts =
+      totals_.emplace_back(badge, addText(view, std::to_string(total), fancyText(sized(totalSize)), badge.position()),
+                           addText(view, std::move(round), fancyText(sized(roundSize)),
+                                   badge.position() - Point{badge.width() / 2 + roundGap, 0}));
   texts.round.anchor.x = 1;
+  fitAllTotals();
   return texts;
 }
 
 void ResultsOverlay::addLabel(const Row& row, double across, std::string text) {
-  Text& label = addText(view, std::string(trimmed(text)), plainText(global.px40), row.at(across));
+  Text& label = addText(view, std::string(trimmed(text)), plainText(sized(global.px40)), row.at(across));
   label.anchor.x = 0;
   label.shrinkToWidth(row.band->x + 0.49 * row.band->width() - label.x);
 }
@@ -84,9 +105,9 @@ void ResultsOverlay::addLabel(const Row& row, double across, std::string text) {
 void ResultsOverlay::addFootnote(std::initializer_list<std::string> padLines, const std::string& phoneLine) {
   const double y = rowsBottom() + pick({.pad = 0.32, .phone = 0.25}) * rows_.back().band->height();
   if (global.onTablet) {
-    addSmallPrint(padLines, global.px58, y);
+    addSmallPrint(padLines, sized(global.px58), y);
   } else {
-    addSmallPrint({phoneLine}, global.px40, y);
+    addSmallPrint({phoneLine}, sized(global.px40), y);
   }
 }
 

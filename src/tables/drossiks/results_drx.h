@@ -11,7 +11,8 @@
 
 namespace qd {
 
-// Places in a row are fractions of its band, from the left end.
+// Places in a row are fractions of its band, from the left end. Font sizes are given for the screens that the layout is
+// drawn for, and follow the board where it is drawn smaller.
 class ResultsOverlay : public Overlay {
  public:
   bool canBeInterrupted() const override { return false; }
@@ -40,16 +41,22 @@ class ResultsOverlay : public Overlay {
 
   double amountSize = global.px100;  // of the text beside a coin
 
+  // A font size given for the layout's own screens, on this board.
+  double sized(double fontSize) const { return textScale_ * fontSize; }
+
   const std::vector<Row>& rows() const { return rows_; }
 
   static void highlight(const Row& row) { row.band->color = kGold.withAlpha(0.2); }
 
-  // A coin, with the amount ending just left of it. The names shrink if it is in the way of one.
+  // A coin, with the amount ending a slant of its letters and as much again left of it. The coin keeps as clear of the
+  // totals on its right. The names shrink if the amount is in the way of one.
   void addCoins(const Row& row, double across, std::string amount, std::string_view coinFrame = "coin_drx_big_");
   // The same, with "+" and the row's reward.
   void addReward(const Row& row, double across, std::string_view coinFrame = "coin_drx_big_");
-  // A running total on a round badge, with the text for this round ending just left of it.
+  // A running total on a round badge, with the text for this round ending just left of it. The totals stand together,
+  // so they share one size, at which each leaves its badge's rim and round ends clear.
   struct Totals {
+    const Image& badge;
     Text& total;
     Text& round;
   };
@@ -73,9 +80,12 @@ class ResultsOverlay : public Overlay {
  private:
   // The names stand together, so they share one size.
   void fitAllNames();
+  void fitAllTotals();
   void addButtons(Action onExit, std::string_view continueFrame, Action onContinue);
 
+  const double textScale_ = boardScale();
   std::vector<Row> rows_;
+  std::vector<Totals> totals_;
 };
 
 }  // namespace qd
