@@ -13,10 +13,22 @@
 
 namespace qd {
 
-// A picture file. A renderer decodes it when it is first drawn and may forget it once nothing refers to it.
+// What a host has decoded of a picture already, away from the event thread, for a renderer to take in place of the
+// file.
+class DecodedPicture {
+ public:
+  DecodedPicture() = default;
+  DecodedPicture(const DecodedPicture&) = delete;
+  DecodedPicture& operator=(const DecodedPicture&) = delete;
+  virtual ~DecodedPicture() = default;
+};
+
+// A picture file. A renderer decodes it when it is first drawn, unless it comes decoded, and may forget it once nothing
+// refers to it.
 struct Picture {
   std::string name;  // as the app asked for it, without the art suffix
   std::filesystem::path file;
+  std::shared_ptr<const DecodedPicture> decoded;
 };
 
 // A whole picture, or one named frame of a sprite sheet.

@@ -31,13 +31,21 @@ void Engine::request(const Owner& owner, HttpRequest request, std::function<void
 }
 
 void Engine::keepPicture(const Owner& owner, std::string content, const std::filesystem::path& file,
-                         const PictureLimits& limits, std::function<void(std::optional<Size>)> onKept) {
-  const Hook<std::optional<Size>> listener(owner, std::move(onKept));
-  ports.pictures.keep(std::move(content), file, limits,
-                      Hook<std::optional<Size>>(*this, [this, listener](std::optional<Size> size) {
-                        listener(size);
-                        endEvent();
-                      }));
+                         const PictureLimits& limits, PictureKept onKept) {
+  ports.pictures.keep(std::move(content), file, limits, forOwner(owner, std::move(onKept)));
+}
+
+void Engine::decodePicture(const Owner& owner, const std::filesystem::path& file, const PictureLimits& limits,
+                           PictureKept onDecoded) {
+  ports.pictures.decode(file, limits, forOwner(owner, std::move(onDecoded)));
+}
+
+PictureKept Engine::forOwner(const Owner& owner, PictureKept onDone) {
+  const Hook<std::optional<KeptPicture>> listener(owner, std::move(onDone));
+  return Hook<std::optional<KeptPicture>>(*this, [this, listener](std::optional<KeptPicture> picture) {
+    listener(std::move(picture));
+    endEvent();
+  });
 }
 
 void Engine::attachKeyboard(TextField& field) { field_ = Weak(field); }

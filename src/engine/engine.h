@@ -48,9 +48,11 @@ class Engine : public Owner {
   std::shared_ptr<const Picture> findPicture(const std::string& name) const;
 
   void request(const Owner& owner, HttpRequest request, std::function<void(const HttpReply&)> onReply);
-  // What Pictures::keep does, for an owner.
+  // What Pictures::keep and Pictures::decode do, for an owner.
   void keepPicture(const Owner& owner, std::string content, const std::filesystem::path& file,
-                   const PictureLimits& limits, std::function<void(std::optional<Size>)> onKept);
+                   const PictureLimits& limits, PictureKept onKept);
+  void decodePicture(const Owner& owner, const std::filesystem::path& file, const PictureLimits& limits,
+                     PictureKept onDecoded);
 
   // The field receives what is typed for as long as it exists.
   void attachKeyboard(TextField& field);
@@ -72,6 +74,7 @@ class Engine : public Owner {
 
  private:
   bool takesInput() const { return !isSuspended_ && !scenes.isFading(); }
+  PictureKept forOwner(const Owner& owner, PictureKept onDone);
   void endEvent();
 
   Weak<TextField> field_;

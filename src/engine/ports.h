@@ -99,16 +99,26 @@ struct PictureLimits {
   }
 };
 
-// Sizes in pixels; nothing for a file that is missing or no picture.
+// A picture from outside as its file now holds it, decoded whole.
+struct KeptPicture {
+  Size pixels;
+  std::shared_ptr<const DecodedPicture> decoded;
+};
+
+using PictureKept = std::function<void(std::optional<KeptPicture>)>;
+
 class Pictures : public Port {
  public:
-  // Cheap, for the app's own PNG files.
+  // Cheap, for the app's own PNG files; nothing for a file that is missing or no picture.
   virtual std::optional<Size> sizeFromHeader(const std::filesystem::path& file) = 0;
   // Never blocks: decoding waits for no event. Writes the picture to the file, at most `wanted` large, unless its
-  // header claims more than the limits or it does not decode. `onKept` is called later, from the event loop, with the
-  // size that the file now holds, or with nothing, the file then being as it was.
+  // header claims more than the limits or it does not decode whole. `onKept` is called later, from the event loop, with
+  // the picture that the file now holds, or with nothing, the file then being as it was.
   virtual void keep(std::string content, const std::filesystem::path& file, const PictureLimits& limits,
-                    std::function<void(std::optional<Size>)> onKept) = 0;
+                    PictureKept onKept) = 0;
+  // Decodes a file that `keep` wrote, in the same way, so that the event thread never does. A file that does not
+  // decode whole is removed, so that it is fetched again; one that claims more than the limits is left as it is.
+  virtual void decode(const std::filesystem::path& file, const PictureLimits& limits, PictureKept onDecoded) = 0;
 };
 
 // Sounds are named by their path among the resources. One that is missing is silent.

@@ -43,8 +43,9 @@ class CurlHttp::Transfer {
     long status = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     constexpr long kPartialContent = 206;
-    // Once the picture has come, the rest is refused, and so the transfer ends with that refusal.
-    const bool isWhole = result == CURLE_OK || (hasPictureEnded_ && result == CURLE_WRITE_ERROR);
+    // Once the picture has come, the rest is refused, and so the transfer ends with that refusal. A picture whose end
+    // never came was cut short, however cleanly the transfer ended.
+    const bool isWhole = pictureEnd_ ? hasPictureEnded_ : result == CURLE_OK;
     hasSucceeded_ = isWhole && status / 100 == 2 && status != kPartialContent;
     isDone_ = true;
   }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "engine/files.h"
@@ -16,6 +17,9 @@ using Stream = Handle<SDL_RWops, SDL_RWclose>;
 // A few bytes from the network can claim to be a picture of many gigabytes.
 constexpr double kMaxSide = 8192;
 
+// A real progressive JPEG has about ten scans.
+constexpr int kMostScans = 100;
+
 // Opening never waits, as it would for a pipe.
 Stream openStream(const std::filesystem::path& file) {
   File stream = openRegularFile(file);
@@ -23,6 +27,48 @@ Stream openStream(const std::filesystem::path& file) {
   Stream opened(SDL_RWFromFP(stream.get(), SDL_TRUE));
   if (opened) static_cast<void>(stream.release());
   return opened;
+}
+
+// Bytes in memory that read as nothing more once the worker is told to stop, so that a decoder gives up within a
+// moment rather than at the end of a long picture.
+struct Reading {
+  std::string_view bytes;
+  std::stop_token stop;
+  std::size_t at = 0;
+};
+
+Reading& readingOf(SDL_RWops* stream) { return *static_cast<Reading*>(stream->hidden.unknown.data1); }
+
+// The stream reads from `reading`, which must outlive it.
+Stream streamOf(Reading& reading) {
+  Stream stream(SDL_AllocRW());
+  if (!stream) return nullptr;
+  stream->hidden.unknown.data1 = &reading;
+  stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(readingOf(self).bytes.size()); };
+  stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    Reading& read = readingOf(self);
+    const auto size = static_cast<Sint64>(read.bytes.size());
+    const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(read.at) : size;
+    if (from + offset < 0) return SDL_SetError("Seeking before the start");
+    read.at = static_cast<std::size_t>(std::min(from + offset, size));
+    return static_cast<Sint64>(read.at);
+  };
+  stream->read = [](SDL_RWops* self, void* data, std::size_t size, std::size_t count) -> std::size_t {
+    Reading& read = readingOf(self);
+    if (size == 0 || read.stop.stop_requested()) return 0;
+    const std::size_t whole = std::min(count, (read.bytes.size() - read.at) / size);
+    std::memcpy(data, read.bytes.data() + read.at, whole * size);
+    read.at += whole * size;
+    return whole;
+  };
+  stream->write = [](SDL_RWops* /*self*/, const void* /*data*/, std::size_t /*size*/, std::size_t /*count*/) {
+    return std::size_t{0};
+  };
+  stream->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
 }
 
 Size pngSize(SDL_RWops& stream) {
@@ -151,20 +197,57 @@ std::optional<std::string> pngOf(SDL_Surface& picture) {
   return bytes;
 }
 
+// Null unless the picture was read to its end and is as large as it claimed. A cut JPEG would decode with grey in
+// place of what is missing.
+Surface decodedWhole(std::string_view bytes, SDL_RWops& stream, Size claimed) {
+  if (!PictureEnd().find(bytes)) return nullptr;
+  Surface picture(IMG_Load_RW(&stream, SDL_FALSE));
+  if (!picture || Size{static_cast<double>(picture->w), static_cast<double>(picture->h)} != claimed) return nullptr;
+  return picture;
+}
+
+KeptPicture keptPicture(Surface picture) {
+  const Size pixels{static_cast<double>(picture->w), static_cast<double>(picture->h)};
+  return {pixels, std::make_shared<const DecodedSurface>(std::move(picture))};
+}
+
 // The file gets what came, or a smaller copy of it, and nothing that is not a whole picture.
-std::optional<Size> adopt(const std::string& content, const std::filesystem::path& file, const PictureLimits& limits) {
-  const Stream stream(SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())));
+std::optional<KeptPicture> adopt(const std::string& content, const std::filesystem::path& file,
+                                 const PictureLimits& limits, const std::stop_token& stop) {
+  Reading reading{content, stop};
+  const Stream stream = streamOf(reading);
   const std::optional<Size> claimed = claimedSize(stream.get());
   if (!claimed || !limits.admits(*claimed)) return std::nullopt;
-  const Surface picture(IMG_Load_RW(stream.get(), SDL_FALSE));
-  if (!picture || Size{static_cast<double>(picture->w), static_cast<double>(picture->h)} != *claimed) {
+  Surface picture = decodedWhole(content, *stream, *claimed);
+  if (!picture || stop.stop_requested()) return std::nullopt;
+  const Size wanted = fitted(*claimed, limits.wanted);
+  if (wanted == *claimed)
+    return writeFileAtomically(file, content) ? std::optional(keptPicture(std::move(picture))) : std::nullopt;
+  picture = shrunk(*picture, wanted);
+  const std::optional<std::string> encoded = picture ? pngOf(*picture) : std::nullopt;
+  if (!encoded || stop.stop_requested() || !writeFileAtomically(file, *encoded)) return std::nullopt;
+  return keptPicture(std::move(picture));
+}
+
+// A file that does not hold a whole picture, as one cut short in coming did, goes, so that it is fetched again.
+std::optional<KeptPicture> reopen(const std::filesystem::path& file, const PictureLimits& limits,
+                                  const std::stop_token& stop) {
+  std::error_code error;
+  const std::uintmax_t length = std::filesystem::file_size(file, error);
+  const std::optional<std::string> bytes = error || length > limits.mostBytes() ? std::nullopt : readFile(file);
+  if (!bytes) return std::nullopt;
+  Reading reading{*bytes, stop};
+  const Stream stream = streamOf(reading);
+  if (!stream) return std::nullopt;
+  const std::optional<Size> claimed = claimedSize(stream.get());
+  if (claimed && !limits.admits(*claimed)) return std::nullopt;
+  Surface picture = claimed ? decodedWhole(*bytes, *stream, *claimed) : nullptr;
+  if (stop.stop_requested()) return std::nullopt;
+  if (!picture) {
+    std::filesystem::remove(file, error);
     return std::nullopt;
   }
-  const Size wanted = fitted(*claimed, limits.wanted);
-  if (wanted == *claimed) return writeFileAtomically(file, content) ? claimed : std::nullopt;
-  const Surface smaller = shrunk(*picture, wanted);
-  const std::optional<std::string> encoded = smaller ? pngOf(*smaller) : std::nullopt;
-  return encoded && writeFileAtomically(file, *encoded) ? std::optional(wanted) : std::nullopt;
+  return keptPicture(std::move(picture));
 }
 
 }  // namespace
@@ -216,8 +299,11 @@ std::optional<std::size_t> PictureEnd::find(std::string_view bytes) {
           if (bytes.size() < at_ + 2 * kMarkerBytes) return std::nullopt;
           const std::size_t length = bigEndian(at_ + kMarkerBytes, kMarkerBytes);
           at_ += kMarkerBytes + length;
-          if (length < kMarkerBytes) part_ = Part::Unknown;
-          if (marker == kStartOfScan) part_ = Part::JpegScan;
+          if (length < kMarkerBytes || (marker == kStartOfScan && ++scans_ > kMostScans)) {
+            part_ = Part::Unknown;
+          } else if (marker == kStartOfScan) {
+            part_ = Part::JpegScan;
+          }
         }
         break;
       }
@@ -254,9 +340,17 @@ std::optional<Size> PictureFiles::sizeFromHeader(const std::filesystem::path& fi
 }
 
 void PictureFiles::keep(std::string content, const std::filesystem::path& file, const PictureLimits& limits,
-                        std::function<void(std::optional<Size>)> onKept) {
+                        PictureKept onKept) {
+  queue({std::move(content), file, limits, std::move(onKept), std::nullopt});
+}
+
+void PictureFiles::decode(const std::filesystem::path& file, const PictureLimits& limits, PictureKept onDecoded) {
+  queue({std::nullopt, file, limits, std::move(onDecoded), std::nullopt});
+}
+
+void PictureFiles::queue(Job job) {
   const std::scoped_lock lock(mutex_);
-  waiting_.push_back({std::move(content), file, limits, std::move(onKept), std::nullopt});
+  waiting_.push_back(std::move(job));
   ++unfinished_;
   if (!worker_.joinable()) worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
   changed_.notify_all();
@@ -279,7 +373,7 @@ void PictureFiles::poll() {
     done.swap(done_);
     unfinished_ -= done.size();
   }
-  for (Job& job : done) job.onKept(job.kept);
+  for (Job& job : done) job.onDone(std::move(job.done));
 }
 
 void PictureFiles::finish() {
@@ -294,12 +388,13 @@ void PictureFiles::finish() {
 
 void PictureFiles::work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+  // The wait ends with pictures still queued once the app is ending, and they are let go.
+  while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
     lock.unlock();
-    job.kept = adopt(job.content, job.file, job.limits);
-    job.content = {};
+    job.done = job.content ? adopt(*job.content, job.file, job.limits, stop) : reopen(job.file, job.limits, stop);
+    job.content.reset();
     lock.lock();
     done_.push_back(std::move(job));
     changed_.notify_all();

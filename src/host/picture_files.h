@@ -17,7 +17,8 @@ namespace qd {
 Surface decodePicture(const std::filesystem::path& file);
 
 // Finds where a PNG or JPEG file ends while its bytes come in, so that what follows need not be read: a PNG ends with
-// its last chunk, a JPEG with the marker after its last scan.
+// its last chunk, a JPEG with the marker after its last scan. A JPEG of far more scans than any real picture has, each
+// of which costs the decoder a pass over all its pixels, never ends.
 class PictureEnd {
  public:
   // The picture's length once `bytes`, all that has come so far, hold its end; nothing until then, and nothing ever
@@ -29,9 +30,22 @@ class PictureEnd {
 
   Part part_ = Part::Start;
   std::size_t at_ = 0;  // where the next chunk, segment or byte to look at starts, or for the ending, the end
+  int scans_ = 0;
+};
+
+// Pixels that the worker decoded, for the textures to take.
+class DecodedSurface final : public DecodedPicture {
+ public:
+  explicit DecodedSurface(Surface surface) : surface_(std::move(surface)) {}
+
+  Surface copy() const { return Surface(SDL_DuplicateSurface(surface_.get())); }
+
+ private:
+  Surface surface_;
 };
 
 // Pictures from outside are decoded on a thread of their own, one at a time, so that a large one holds up no frame.
+// What is queued or being decoded when the app ends is let go at once.
 class PictureFiles : public Pictures {
  public:
   PictureFiles();
@@ -39,7 +53,8 @@ class PictureFiles : public Pictures {
 
   std::optional<Size> sizeFromHeader(const std::filesystem::path& file) override;
   void keep(std::string content, const std::filesystem::path& file, const PictureLimits& limits,
-            std::function<void(std::optional<Size>)> onKept) override;
+            PictureKept onKept) override;
+  void decode(const std::filesystem::path& file, const PictureLimits& limits, PictureKept onDecoded) override;
 
   // Decodes the whole file.
   static std::optional<Size> decodedSize(const std::filesystem::path& file);
@@ -52,13 +67,14 @@ class PictureFiles : public Pictures {
 
  private:
   struct Job {
-    std::string content;
+    std::optional<std::string> content;  // nothing for a file that was kept before
     std::filesystem::path file;
     PictureLimits limits;
-    std::function<void(std::optional<Size>)> onKept;
-    std::optional<Size> kept;
+    PictureKept onDone;
+    std::optional<KeptPicture> done;
   };
 
+  void queue(Job job);
   void work(const std::stop_token& stop);
 
   mutable std::mutex mutex_;

@@ -23,7 +23,7 @@ void premultiply(SDL_Surface& rgba) {
 const Bitmap& Textures::picture(const std::shared_ptr<const Picture>& picture) {
   auto entry = pictures_.find(picture);
   if (entry == pictures_.end()) {
-    entry = pictures_.emplace(picture, PictureEntry{picture->file, load(picture->file)}).first;
+    entry = pictures_.emplace(picture, PictureEntry{picture->file, load(*picture)}).first;
   }
   return *entry->second.bitmap;
 }
@@ -48,12 +48,16 @@ void Textures::dropUnused() {
   std::erase_if(texts_, isUnused);
 }
 
-std::shared_ptr<const Bitmap> Textures::load(const std::filesystem::path& file) {
-  // A screen that is built again asks for its pictures anew.
-  for (const auto& [picture, entry] : pictures_) {
-    if (entry.file == file) return entry.bitmap;
+// A picture from outside comes decoded, so that the event thread never decodes what a server sent.
+std::shared_ptr<const Bitmap> Textures::load(const Picture& picture) {
+  if (const auto* decoded = dynamic_cast<const DecodedSurface*>(picture.decoded.get())) {
+    return std::make_shared<const Bitmap>(upload(decoded->copy()));
   }
-  return std::make_shared<const Bitmap>(upload(decodePicture(file)));
+  // A screen that is built again asks for its pictures anew.
+  for (const auto& [source, entry] : pictures_) {
+    if (entry.file == picture.file) return entry.bitmap;
+  }
+  return std::make_shared<const Bitmap>(upload(decodePicture(picture.file)));
 }
 
 Bitmap Textures::upload(Surface surface) {

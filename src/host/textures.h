@@ -42,7 +42,7 @@ class Textures {
   template <typename Source, typename Entry>
   using Cache = std::map<std::weak_ptr<const Source>, Entry, std::owner_less<>>;
 
-  std::shared_ptr<const Bitmap> load(const std::filesystem::path& file);
+  std::shared_ptr<const Bitmap> load(const Picture& picture);
   Bitmap upload(Surface surface);
 
   Target& target_;

@@ -88,15 +88,18 @@ Banners::Banners(Global& global)
   });
 }
 
+// The banner comes a moment later, once its picture is decoded; one that is no whole picture is fetched again.
 void Banners::showBanner(Group& screen) {
   const std::optional<Ad> ad = chooseAd();
   if (!ad || ad->picture.empty()) return;
-  const std::optional<RemotePicture> picture = loadPicture(engine_, cachedFile(*ad), kBannerRoom);
-  if (!picture) return;
-
-  flag(0);
-  addBanner(screen, engine_.display.size, *picture, [this, ad] { follow(*ad); });
-  post(fmt::format("action=save_show_ad&app={}&to_app={}", getSettingBanner("app_id").value_or(""), ad->old_app_id));
+  loadPicture(engine_, screen, cachedFile(*ad), kBannerRoom,
+              [this, &screen, ad](const std::optional<RemotePicture>& picture) {
+                if (!picture) return;
+                flag(0);
+                addBanner(screen, engine_.display.size, *picture, [this, ad] { follow(*ad); });
+                post(fmt::format("action=save_show_ad&app={}&to_app={}", getSettingBanner("app_id").value_or(""),
+                                 ad->old_app_id));
+              });
 }
 
 std::optional<std::string> Banners::getSettingBanner(const std::string& name) {

@@ -12,21 +12,17 @@ OurGamesLoader::OurGamesLoader(Global& global)
 
 void OurGamesLoader::icon(std::size_t index, const Owner& owner, PictureListener onIcon) {
   Icon& icon = icons_.at(index);
-  if (icon.pixels) {
-    onIcon(iconPicture(index));
-  } else {
+  if (!icon.isKept) {
     icon.waiting.emplace_back(owner, std::move(onIcon));
+  } else if (*icon.isKept) {
+    loadPicture(engine_, owner, iconFile(index), iconSize_, std::move(onIcon));
+  } else {
+    onIcon(std::nullopt);
   }
 }
 
 std::filesystem::path OurGamesLoader::iconFile(std::size_t index) const {
   return engine_.ports.folders.temporary / fmt::format("tmp{}.png", index + 1);
-}
-
-// Each screen gets a picture of its own, so that nothing is kept drawn for the run.
-std::optional<RemotePicture> OurGamesLoader::iconPicture(std::size_t index) const {
-  const std::optional<Size>& pixels = *icons_[index].pixels;
-  return pixels ? std::optional(remotePicture(iconFile(index), *pixels)) : std::nullopt;
 }
 
 void OurGamesLoader::receive(const HttpReply& reply) {
@@ -41,8 +37,8 @@ void OurGamesLoader::receive(const HttpReply& reply) {
     downloadPicture(engine_, engine_, game.img, iconFile(index), iconSize_,
                     [this, index](const std::optional<RemotePicture>& picture) {
                       Icon& icon = icons_[index];
-                      icon.pixels = picture ? std::optional(picture->pixels) : std::nullopt;
-                      for (const auto& listener : std::exchange(icon.waiting, {})) listener(iconPicture(index));
+                      icon.isKept = picture.has_value();
+                      for (const auto& listener : std::exchange(icon.waiting, {})) listener(picture);
                     });
     ++index;
   }

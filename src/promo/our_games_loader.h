@@ -23,18 +23,17 @@ class OurGamesLoader {
   // In content units.
   Size iconSize() const { return iconSize_; }
 
-  // Hands over the icon of the list's entry, or nothing when it could not be had: at once if it has come, or else
-  // when it comes, if the owner still lives.
+  // Hands over the icon of the list's entry, or nothing when it could not be had, if the owner still lives: once it
+  // is decoded from its file if it has come, or else when it comes.
   void icon(std::size_t index, const Owner& owner, PictureListener onIcon);
 
  private:
   struct Icon {
-    std::optional<std::optional<Size>> pixels;  // unset until the download has ended
+    std::optional<bool> isKept;  // unset until the download has ended
     std::vector<Hook<const std::optional<RemotePicture>&>> waiting;
   };
 
   std::filesystem::path iconFile(std::size_t index) const;
-  std::optional<RemotePicture> iconPicture(std::size_t index) const;
   void receive(const HttpReply& reply);
 
   Engine& engine_;

@@ -22,15 +22,21 @@ bool isStoreLink(const std::string& url) { return hasScheme(url, {"market", "itm
 constexpr double kFinestArt = 4;  // pixels per content unit, in the "@4x" art
 constexpr double kRoomToSpare = 2;
 
+PictureKept listenerFor(const std::filesystem::path& file, PictureListener onDone) {
+  return [file, onDone = std::move(onDone)](const std::optional<KeptPicture>& kept) {
+    if (onDone) onDone(kept ? std::optional(remotePicture(file, *kept)) : std::nullopt);
+  };
+}
+
 }  // namespace
 
 void openRemoteLink(const Engine& engine, const std::string& url) {
   if (isWebLink(url) || isStoreLink(url)) engine.ports.native.openLink(url);
 }
 
-RemotePicture remotePicture(const std::filesystem::path& file, Size pixels) {
-  const auto picture = std::make_shared<const Picture>(Picture{file.filename(), file});
-  return {std::make_shared<const Sprite>(Sprite{.picture = picture}), pixels};
+RemotePicture remotePicture(const std::filesystem::path& file, const KeptPicture& kept) {
+  const auto picture = std::make_shared<const Picture>(Picture{file.filename(), file, kept.decoded});
+  return {std::make_shared<const Sprite>(Sprite{.picture = picture}), kept.pixels};
 }
 
 PictureLimits pictureLimits(const Engine& engine, Size drawn) {
@@ -38,17 +44,14 @@ PictureLimits pictureLimits(const Engine& engine, Size drawn) {
   return {.largest = drawn * (kFinestArt * kRoomToSpare), .wanted = drawn * density};
 }
 
-std::optional<RemotePicture> loadPicture(const Engine& engine, const std::filesystem::path& file, Size drawn) {
-  const std::optional<Size> pixels = engine.ports.pictures.sizeFromHeader(file);
-  if (!pixels || !pictureLimits(engine, drawn).admits(*pixels)) return std::nullopt;
-  return remotePicture(file, *pixels);
+void loadPicture(Engine& engine, const Owner& owner, const std::filesystem::path& file, Size drawn,
+                 PictureListener onLoaded) {
+  engine.decodePicture(owner, file, pictureLimits(engine, drawn), listenerFor(file, std::move(onLoaded)));
 }
 
 void downloadPicture(Engine& engine, const Owner& owner, const std::string& url, const std::filesystem::path& file,
                      Size drawn, PictureListener onDone) {
-  const auto onKept = [file, onDone = std::move(onDone)](const std::optional<Size>& pixels) {
-    if (onDone) onDone(pixels ? std::optional(remotePicture(file, *pixels)) : std::nullopt);
-  };
+  const PictureKept onKept = listenerFor(file, std::move(onDone));
   // The reply comes only while the owner lives.
   const auto onReply = [&engine, &owner, file, limits = pictureLimits(engine, drawn), onKept](const HttpReply& reply) {
     if (reply) {

@@ -20,16 +20,19 @@ struct RemotePicture {
   Size pixels;
 };
 
-RemotePicture remotePicture(const std::filesystem::path& file, Size pixels);
+RemotePicture remotePicture(const std::filesystem::path& file, const KeptPicture& kept);
 
 // A picture that came from outside, and is drawn at most `drawn` content units large, may have what the finest art
 // would need there, and some more. A larger one is refused, and one larger than this display needs is made smaller.
 PictureLimits pictureLimits(const Engine& engine, Size drawn);
 
-// Nothing when the file is missing or too large for its place. It is decoded only once it is drawn.
-std::optional<RemotePicture> loadPicture(const Engine& engine, const std::filesystem::path& file, Size drawn);
-
 using PictureListener = std::function<void(const std::optional<RemotePicture>&)>;
+
+// Decodes a picture that was downloaded before, away from the event thread. The listener is called later, if the owner
+// lives, with nothing when the file is missing, too large for its place, or no whole picture; such a file is removed,
+// so that it is downloaded again.
+void loadPicture(Engine& engine, const Owner& owner, const std::filesystem::path& file, Size drawn,
+                 PictureListener onLoaded);
 
 // The file is replaced only by a whole picture that keeps within the limits. The listener is called later, also on a
 // failure, if the owner lives.

@@ -22,8 +22,8 @@ struct StubDevice : Log, WallClock, Fonts, Pictures, Audio, Http, Notifications,
   double width(const Font& font, std::string_view line) override { return font.size * codePoints(line).size(); }
   double lineHeight(const Font& font) override { return font.size; }
   std::optional<Size> sizeFromHeader(const std::filesystem::path&) override { return {}; }
-  void keep(std::string, const std::filesystem::path&, const PictureLimits&,
-            std::function<void(std::optional<Size>)>) override {}
+  void keep(std::string, const std::filesystem::path&, const PictureLimits&, PictureKept) override {}
+  void decode(const std::filesystem::path&, const PictureLimits&, PictureKept) override {}
   void load(const std::string&) override {}
   void play(const std::string&) override {}
   void stream(const std::string&) override {}

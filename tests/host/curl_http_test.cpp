@@ -37,6 +37,9 @@ class LoopbackHttp : public testing::Test {
         return false;
       });
     });
+    server_.Get("/cut", [this](const Request&, Response& response) {
+      response.set_content(picture_.substr(0, picture_.size() * 6 / 10), "image/png");
+    });
     server_.Get("/silent", [this](const Request&, Response&) { testEnded_.wait(); });
     // The picture and then more zeros than the app could hold, for as long as the app reads them.
     server_.Get("/padded", [this](const Request&, Response& response) {
@@ -109,6 +112,7 @@ TEST_F(LoopbackHttp, GivesNothingButAWholeSuccessfulReplyOfASaneSize) {
 }
 
 // The app keeps only the picture, and reads little more of what comes after it than the system had taken in already.
+// A reply that ends, however cleanly, before the picture does is refused, and so is one that holds no picture.
 TEST_F(LoopbackHttp, APictureIsReadToItsEndAndNoFurther) {
   for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Jpeg}) {
     picture_ = encodedPicture(300, 200, format);
@@ -116,10 +120,10 @@ TEST_F(LoopbackHttp, APictureIsReadToItsEndAndNoFurther) {
     EXPECT_EQ(fetch({url("/padded"), {}, {}, picture_.size(), true}, {}), picture_);
     EXPECT_LT(sent_, picture_.size() + (std::size_t{32} << 20U));
     EXPECT_EQ(fetch({url("/padded"), {}, {}, picture_.size() - 1, true}, {}), std::nullopt);
+    EXPECT_EQ(fetch({url("/cut"), {}, {}, picture_.size(), true}, {}), std::nullopt);
+    EXPECT_TRUE(fetch({url("/cut"), {}, {}, picture_.size(), false}, {}));
   }
-  // What is no picture is read as far as the request allows.
-  EXPECT_EQ(fetch({url("/bytes/1000"), {}, {}, 1000, true}), std::string(1000, '\0'));
-  EXPECT_EQ(fetch({url("/bytes/1000"), {}, {}, 999, true}), std::nullopt);
+  EXPECT_EQ(fetch({url("/bytes/1000"), {}, {}, 1000, true}), std::nullopt);
 }
 
 TEST_F(LoopbackHttp, FewRequestsRunAtOnce) {

@@ -1,6 +1,7 @@
 // Telling a picture file's size and its end from its bytes.
 #include "host/picture_files.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/files.h"
@@ -12,6 +13,18 @@ namespace {
 
 // Where the first marker of this kind starts.
 std::size_t markerAt(const std::string& jpeg, char marker) { return jpeg.find(std::string{'\xFF', marker}); }
+
+std::string cut(const std::string& picture) { return picture.substr(0, picture.size() * 6 / 10); }
+
+// What the worker hands back.
+std::optional<KeptPicture> kept(PictureFiles& pictures, std::optional<std::string> content,
+                                const std::filesystem::path& file, const PictureLimits& limits) {
+  std::optional<std::optional<KeptPicture>> done;
+  const auto onDone = [&done](std::optional<KeptPicture> picture) { done = std::move(picture); };
+  content ? pictures.keep(std::move(*content), file, limits, onDone) : pictures.decode(file, limits, onDone);
+  pictures.finish();
+  return done.value();
+}
 
 TEST(PictureFiles, ReadAJpegsSizeAfterEveryKindOfFrameAndFillBytes) {
   const TempFolder folder;
@@ -52,6 +65,74 @@ TEST(PictureEnd, IsFoundAtThePicturesLastByteHoweverItsBytesCome) {
                                       encodedPicture(40, 40).substr(0, 500)}) {
     EXPECT_FALSE(PictureEnd().find(unending));
   }
+}
+
+// A real progressive JPEG has about ten scans, and each costs a pass over all the pixels, empty or not.
+TEST(PictureEnd, IsNeverFoundInAJpegOfFarMoreScansThanARealOneHas) {
+  const std::string progressive = encodedPicture(64, 64, PictureFormat::ProgressiveJpeg);
+  for (const auto& [picture, isWhole] : {std::pair{progressive, true},
+                                         {withEmptyScans(progressive, 20), true},
+                                         {withEmptyScans(progressive, 1000), false}}) {
+    EXPECT_EQ(PictureEnd().find(picture), isWhole ? std::optional(picture.size()) : std::nullopt);
+  }
+}
+
+TEST(PictureFiles, KeepNothingButWholePicturesAndHandThemBackDecoded) {
+  const TempFolder folder;
+  const PictureLimits limits{.largest = {1000, 1000}, .wanted = {100, 100}};
+  const std::string png = encodedPicture(60, 40);
+  const std::string progressive = encodedPicture(60, 40, PictureFormat::ProgressiveJpeg);
+  const std::string large = encodedPicture(300, 200, PictureFormat::Jpeg);
+  PictureFiles pictures;
+  for (const auto& [content, size] : {std::pair{png, std::optional(Size{60, 40})},
+                                      {progressive, Size{60, 40}},
+                                      {large, Size{100, 67}},
+                                      {cut(png), std::nullopt},
+                                      {cut(progressive), std::nullopt},
+                                      {cut(large), std::nullopt},
+                                      {withEmptyScans(progressive, 1000), std::nullopt}}) {
+    const std::filesystem::path file = folder.write("picture", "as it was");
+    const std::optional<KeptPicture> picture = kept(pictures, content, file, limits);
+    EXPECT_EQ(picture ? std::optional(picture->pixels) : std::nullopt, size) << content.size();
+    EXPECT_EQ(PictureFiles::decodedSize(file), size);
+    if (picture) {
+      EXPECT_EQ(dynamic_cast<const DecodedSurface&>(*picture->decoded).copy()->h, picture->pixels.height);
+    }
+  }
+}
+
+// A picture that was cut short before it was kept goes, so that it is fetched again; one that is too large for the
+// screen it is now on may suit another.
+TEST(PictureFiles, RemoveAKeptFileThatHoldsNoWholePicture) {
+  const TempFolder folder;
+  const PictureLimits limits{.largest = {100, 100}, .wanted = {100, 100}};
+  const std::string jpeg = encodedPicture(60, 40, PictureFormat::Jpeg);
+  PictureFiles pictures;
+  for (const auto& [content, size, stays] : {std::tuple{jpeg, std::optional(Size{60, 40}), true},
+                                             {encodedPicture(200, 20), std::nullopt, true},
+                                             {cut(jpeg), std::nullopt, false},
+                                             {std::string("<html>"), std::nullopt, false}}) {
+    const std::filesystem::path file = folder.write("picture.jpg", content);
+    const std::optional<KeptPicture> picture = kept(pictures, std::nullopt, file, limits);
+    EXPECT_EQ(picture ? std::optional(picture->pixels) : std::nullopt, size) << content.size();
+    EXPECT_EQ(exists(file), stays) << content.size();
+  }
+  EXPECT_EQ(kept(pictures, std::nullopt, folder.path() / "missing.jpg", limits), std::nullopt);
+}
+
+// Nothing queued is decoded once the app ends, and the picture in hand stops being read.
+TEST(PictureFiles, LetGoOfAllThatIsQueuedWhenTheAppEnds) {
+  const TempFolder folder;
+  const std::string large = encodedPicture(1500, 1500);
+  {
+    PictureFiles pictures;
+    for (int index = 0; index < 20; ++index) {
+      pictures.keep(large, folder.path() / fmt::format("{}.png", index), {.largest = {1500, 1500}, .wanted = {50, 50}},
+                    [](const std::optional<KeptPicture>&) {});
+    }
+  }
+  const auto written = std::distance(std::filesystem::directory_iterator(folder.path()), {});
+  EXPECT_LE(written, 1);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/digest.h"
+#include "engine/files.h"
 #include "promo/extbanners.h"
 #include "support/menu_harness.h"
+#include "support/pictures.h"
 #include "support/promo_server.h"
 
 namespace qd {
@@ -72,6 +74,7 @@ TEST_F(BannerClient, ShowsABannerOnEveryTenthEntryUntilItsCornerIsTouched) {
   MenuHarness app(server.options());
   for (int entry = 2; entry <= 20; ++entry) {
     app.enterMenu();
+    app.wait(0ms);
     ASSERT_EQ(app.find("one two.png").has_value(), entry % 10 == 0) << entry;
   }
   app.wait(0ms);
@@ -126,7 +129,32 @@ TEST_F(BannerClient, CachesNothingButPicturesWithPlainNames) {
   std::filesystem::copy(app.folders().caches / "old.png", app.folders().caches / "page.png");
   server.answer("getAds", "nil");
   app.restartToMenu();
+  app.wait(0ms);
   EXPECT_TRUE(app.find("page.png"));
+}
+
+// A picture cut short in coming is not kept, and one that an earlier run kept cut short goes when it would be shown and
+// comes whole with the next list.
+TEST_F(BannerClient, ShowsAndKeepsNoPictureCutShort) {
+  const std::string picture = encodedPicture(100, 100, PictureFormat::Jpeg);
+  const std::string cut = picture.substr(0, picture.size() * 6 / 10);
+  server.answer("/static/ads/2.jpg", cut);
+  MenuHarness app(server.options());
+  startWithNewAds(app, {ad(2, "2.jpg")});
+  EXPECT_THAT(cachedFiles(app), ElementsAre("old.png"));
+
+  ASSERT_TRUE(writeFileAtomically(app.folders().caches / "2.jpg", cut));
+  app.enterMenu();
+  app.wait(0ms);
+  EXPECT_FALSE(app.find("2.jpg"));
+  EXPECT_THAT(cachedFiles(app), ElementsAre("old.png"));
+
+  server.answer("/static/ads/2.jpg", picture);
+  app.restartToMenu();
+  app.enterMenu();
+  app.wait(0ms);
+  EXPECT_TRUE(app.find("2.jpg"));
+  EXPECT_EQ(readFile(app.folders().caches / "2.jpg"), picture);
 }
 
 TEST_F(BannerClient, OpensOnlyWebAndStoreLinks) {
@@ -158,6 +186,7 @@ TEST_F(BannerClient, TakesFromAnyReplyWhatItValidlyHolds) {
     MenuHarness app(server.options());
     app.global().settings.setSetting("entering_menu", 9);
     app.enterMenu();
+    app.wait(0ms);
     EXPECT_EQ(app.find("1.png").has_value(), showsAd) << reply.substr(0, 80);
     EXPECT_EQ(app.global().settings.getSetting("entering_menu"), Settings::Value(0));
   }

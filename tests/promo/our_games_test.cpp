@@ -154,6 +154,21 @@ TEST_F(CrossPromotion, PicturesThatClaimTooMuchAreRefusedUnreadAndTheRestKeptNoL
   EXPECT_THAT(app.log, testing::Contains("Network error - download failed"));
 }
 
+// The portrait is drawn as it was decoded away from the event thread: its file is not read again.
+TEST_F(CrossPromotion, APictureIsDrawnAsItWasDecoded) {
+  server.answer("/portrait.png", picture(300, 400));
+  offer({featured(1)});
+  MenuHarness app(server.options());
+  app.wait(200ms);
+  ASSERT_TRUE(app.find("featured.jpg"));
+  ASSERT_TRUE(writeFileAtomically(app.folders().temporary / "featured.jpg", "<html>"));
+  const std::filesystem::path file = folder.path() / "shot.png";
+  app.shot(file);
+  const Surface shot(SDL_ConvertSurfaceFormat(decodePicture(file).get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const SDL_Color centre = static_cast<const SDL_Color*>(shot->pixels)[shot->h / 2 * shot->w + shot->w / 2];
+  EXPECT_EQ((std::array{centre.r, centre.g, centre.b}), (std::array<Uint8, 3>{40, 90, 160}));
+}
+
 TEST_F(CrossPromotion, IconsAreFetchedOncePerRun) {
   offerGames(3);
   MenuHarness app(server.options("phone"));
