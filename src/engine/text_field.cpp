@@ -6,6 +6,7 @@ namespace qd {
 namespace {
 
 constexpr double kCaretWidth = 1;
+constexpr double kCaretRoom = 1.5 * kCaretWidth;  // from the end of the text to the caret's far edge
 constexpr Duration kBlinkTime = 530ms;
 
 }  // namespace
@@ -21,8 +22,9 @@ TextField::TextField(Engine& engine, Size size, const TextStyle& style)
 
 void TextField::setText(std::string_view text) {
   label_.setText(printable(text));
-  label_.shrinkToWidth(size_.width);
-  caret_.x = label_.width() * label_.xScale / 2 + kCaretWidth;
+  // Room on both sides keeps the text centred and the caret inside the field.
+  label_.shrinkToWidth(size_.width - 2 * kCaretRoom);
+  caret_.x = label_.width() * label_.xScale / 2 + kCaretRoom - kCaretWidth / 2;
   blink_.cancelAll();
   showCaret(true);
 }

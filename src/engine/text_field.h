@@ -1,4 +1,4 @@
-// A one-line field for typing, with its text centred and a blinking caret at the end.
+// A one-line field for typing, with its text centred and a blinking caret at the end, both kept within its size.
 #pragma once
 
 #include <functional>

@@ -13,6 +13,8 @@ namespace qd {
 
 // The height of the dark band of most overlays.
 inline constexpr double kBandHeight = 167.5;
+// The least room between neighbours that must not seem to touch.
+inline constexpr double kClearGap = 8;
 
 // A black backdrop with the popup board in its middle. Places are given in fractions of the board, from its centre.
 class Overlay : public Screen {

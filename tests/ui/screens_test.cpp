@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/devices.h"
 #include "support/menu_harness.h"
+#include "ui/overlay_frame.h"
 
 namespace qd {
 namespace {
@@ -26,6 +28,8 @@ TEST(Images, AFrameHasOneSizeAtEveryResolution) {
   }
 }
 
+Box boxOf(const SeenItem& item) { return Box::around(item.centre, item.size); }
+
 // Boards, bands and pictures may reach beyond the screen; lettering and buttons may not.
 void expectToFit(MenuHarness& app) {
   const Box screen{-0.5, -0.5, app.global().sW + 0.5, app.global().sH + 0.5};
@@ -33,13 +37,13 @@ void expectToFit(MenuHarness& app) {
     const bool mayOverhang = !item.file.empty() || item.frame.starts_with("zatemnenie") ||
                              item.frame.starts_with("tab_line") || item.layer != Layer::Overlay;
     if (mayOverhang) continue;
-    EXPECT_EQ(screen.united(Box::around(item.centre, item.size)), screen) << item.frame << item.text;
+    EXPECT_EQ(screen.united(boxOf(item)), screen) << item.frame << item.text;
   }
 }
 
 TEST(SharedScreens, HaveAllTheirFramesAndFitEveryDisplay) {
   using namespace scene;
-  for (const char* device : {"tablet", "phone", "phone-small", "phone-large", "phone-plus"}) {
+  for (const std::string& device : deviceNames()) {
     for (const char* locale : {"en", "ru"}) {
       MenuHarness app({.device = device, .locale = locale});
       for (const char* overlay : {kMenuIngame, kSettingsPas, kWinnerPas, kLooserPas, kMenuIngameDrx, kSettingsDrx,
@@ -52,6 +56,50 @@ TEST(SharedScreens, HaveAllTheirFramesAndFitEveryDisplay) {
         expectToFit(app);
       }
       EXPECT_THAT(app.log, testing::Each(testing::Not(testing::HasSubstr("no image"))));
+    }
+  }
+}
+
+// A clear gap, give or take what a sum of fractions loses.
+constexpr double kClear = kClearGap - 1e-9;
+
+// How far apart two boxes stand, across or down; less than nothing where they overlap.
+double gapBetween(const Box& a, const Box& b) {
+  return std::max({b.left - a.right, a.left - b.right, b.top - a.bottom, a.top - b.bottom});
+}
+
+// The blinking caret: the one narrow fill that a text field draws.
+std::optional<Box> caretOf(const MenuHarness& app) {
+  for (const DrawItem& item : app.paint().items) {
+    const Box box = item.toScreen(item.box);
+    if (std::holds_alternative<Fill>(item.content) && box.width() < 2) return box;
+  }
+  return std::nullopt;
+}
+
+TEST(NameFields, TheLongestNameLiesCentredOnItsPlateAndClearOfThePencil) {
+  using namespace scene;
+  for (const std::string& device : deviceNames()) {
+    for (const auto& [locale, name] :
+         {std::pair{"en", std::string(24, 'W')}, std::pair{"ru", std::string("ЖЖЖЖЖЖЖЖЖЖЖЖ")}}) {
+      MenuHarness app({.device = device, .locale = locale});
+      for (const char* overlay : {kEnterName, kSettingsDrx}) {
+        SCOPED_TRACE(fmt::format("{} on {} in {}", overlay, device, locale));
+        app.show(overlay);
+        app.type(name);
+        const std::optional<SeenItem> text = app.find(name);
+        const std::optional<Box> caret = caretOf(app);
+        ASSERT_TRUE(text && caret);
+        const Box plate = boxOf(*app.find("bg_name_popup_drx_"));
+        const Box typed = boxOf(*text).united(*caret);
+        EXPECT_GE(typed.left - plate.left, kClear);
+        EXPECT_GE(plate.right - typed.right, kClear);
+        EXPECT_NEAR(boxOf(*text).centre().x, plate.centre().x, 0.01);
+        EXPECT_NEAR(boxOf(*text).centre().y, plate.centre().y, 0.01);
+        if (const std::optional<SeenItem> pencil = app.find("edit_name_popup_drx_")) {
+          EXPECT_GE(gapBetween(typed, boxOf(*pencil)), kClear);
+        }
+      }
     }
   }
 }
