@@ -27,6 +27,8 @@ class Overlay : public Screen {
   const Image& board;
 
   Point onBoard(double across, double down) const;
+  // Where a node of the view lies on the screen.
+  static Box placed(const Node& node) { return node.toParent()(node.bounds()); }
   // The width of the board, or of the screen where the board is wider.
   double contentWidth() const { return std::min(board.width(), global.sW); }
   // The board's size against its size on the screens that its layout is drawn for: less than 1 where a phone shows

@@ -8,7 +8,7 @@ constexpr double kScreenMargin = 6;
 
 }  // namespace
 
-void SettingsOverlay::addSoundSwitch(Point place) {
+StateButton& SettingsOverlay::addSoundSwitch(Point place) {
   auto& toggle = view.add<StateButton>(images, "sound_on_popup_", "sound_off_popup_");
   toggle.moveTo(place);
   toggle.setActive(!global.sounds.soundsPlaying);
@@ -19,12 +19,14 @@ void SettingsOverlay::addSoundSwitch(Point place) {
     play(Sound::s1);  // after the change, so that only switching on is heard
     global.saves.save();
   });
+  return toggle;
 }
 
-void SettingsOverlay::addLayoutSwitch(Point place, std::initializer_list<std::string> noticeLines, double noticeRoom) {
+void SettingsOverlay::addLayoutSwitch(Point place, std::initializer_list<std::string> noticeLines, double noticeWidth,
+                                      Stretch room) {
   if (!global.showButton_change_template) return;
   SheetButton& button = addSheetButton(view, "padphone_", place);
-  Group& notice = addLayoutNotice(button, noticeLines, noticeRoom);
+  Group& notice = addLayoutNotice(button, noticeLines, noticeWidth, room);
   const auto showNotice = [&button, &notice](bool isShown) {
     notice.isVisible = isShown;
     button.isVisible = !isShown;
@@ -38,7 +40,8 @@ void SettingsOverlay::addLayoutSwitch(Point place, std::initializer_list<std::st
   });
 }
 
-Group& SettingsOverlay::addLayoutNotice(const Node& button, std::initializer_list<std::string> lines, double room) {
+Group& SettingsOverlay::addLayoutNotice(const Node& button, std::initializer_list<std::string> lines, double width,
+                                        Stretch room) {
   const double lineStep = std::max(0.4 * button.height(), 0.9 * global.px40);
   Group& notice = view.add();
   notice.alpha = kNoticeAlpha;
@@ -47,9 +50,12 @@ Group& SettingsOverlay::addLayoutNotice(const Node& button, std::initializer_lis
     addText(notice, line, plainText(global.px40), {0, y});
     y += lineStep;
   }
-  notice.shrinkToWidth(room * board.width());
-  // The notice is wider than the switch, which may stand against the screen's edge.
-  notice.moveTo({std::min(button.x, global.sW - kScreenMargin - notice.width() * notice.xScale / 2), button.y});
+  // The notice is wider than the switch, which may stand against the screen's edge: it is centred on the switch as far
+  // as its room lets it be.
+  room.right = std::min(room.right, global.sW - kScreenMargin);
+  notice.shrinkToWidth(std::min(width * board.width(), room.right - room.left));
+  const double halfWidth = notice.width() * notice.xScale / 2;
+  notice.moveTo({std::clamp(button.x, room.left + halfWidth, room.right - halfWidth), button.y});
   return notice;
 }
 

@@ -104,5 +104,41 @@ TEST(NameFields, TheLongestNameLiesCentredOnItsPlateAndClearOfThePencil) {
   }
 }
 
+// The buttons along the bottom of both settings, and the notice that stands in for the layout switch.
+TEST(SettingsRows, StandClearOfEachOther) {
+  using namespace scene;
+  const auto expectClear = [](const MenuHarness& app) {
+    const Box back = boxOf(*app.find("nazad_popup_pas_"));
+    std::vector<SeenItem> row;
+    for (const SeenItem& item : app.look()) {
+      const bool isOnRow = item.centre.y > back.top && item.centre.y < back.bottom && item.layer == Layer::Overlay;
+      if (isOnRow && item.file.empty() && !item.frame.starts_with("zatemnenie")) row.push_back(item);
+    }
+    for (auto one = row.begin(); one != row.end(); ++one) {
+      for (auto other = std::next(one); other != row.end(); ++other) {
+        const Box a = boxOf(*one);
+        const Box b = boxOf(*other);
+        const bool areLinesOfOneNotice = !one->text.empty() && !other->text.empty();
+        const bool isLabelOnItsButton = a.united(b) == a || a.united(b) == b;
+        if (areLinesOfOneNotice || isLabelOnItsButton) continue;
+        EXPECT_GE(gapBetween(a, b), kClear) << one->frame << one->text << " and " << other->frame << other->text;
+      }
+    }
+  };
+  for (const std::string& device : deviceNames()) {
+    for (const char* locale : {"en", "ru"}) {
+      MenuHarness app({.device = device, .locale = locale});
+      for (const char* overlay : {kSettingsPas, kSettingsDrx}) {
+        SCOPED_TRACE(fmt::format("{} on {} in {}", overlay, device, locale));
+        app.show(overlay);
+        expectClear(app);
+        if (!app.find("padphone_")) continue;
+        app.tapOn("padphone_");
+        expectClear(app);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qd

@@ -31,8 +31,9 @@ void SettingsDrx::addNameForm() {
 
 void SettingsDrx::addBottomRow() {
   const SheetButton& back = addBackButton([this] { leave(); });
-  addLayoutSwitch({board.x, back.y}, {global.text.sttings_drx_2}, 0.58);
-  addSoundSwitch({global.sW - back.x, back.y});
+  const StateButton& sound = addSoundSwitch({global.sW - back.x, back.y});
+  addLayoutSwitch({board.x, back.y}, {global.text.sttings_drx_2}, 0.58,
+                  {placed(back).right + kClearGap, placed(sound).left - kClearGap});
 }
 
 }  // namespace qd

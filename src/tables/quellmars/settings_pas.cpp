@@ -69,12 +69,20 @@ void SettingsPas::addBottomRow() {
   SheetButton& back = addBackButton([this] { stepBack(); });
   if (!global.onTablet) back.moveTo({0.55 * back.width(), onBoard(0, kBottomRowDown).y});
 
-  addSoundSwitch(onBoard(-0.18, kBottomRowDown));
-  addButton("reting_popup_", onBoard(0.05, kBottomRowDown), [this] { openAndComeBack(scene::kRateApp); });
+  const SheetButton& rate =
+      addButton("reting_popup_", onBoard(0.05, kBottomRowDown), [this] { openAndComeBack(scene::kRateApp); });
+  // On the tablet's board the row is tight: the sound switch gives way to the left, where there is room.
+  StateButton& sound = addSoundSwitch(onBoard(-0.18, kBottomRowDown));
+  sound.x -= std::max(0.0, placed(sound).right + kClearGap - placed(rate).left);
 
+  // The notice keeps clear of the rate button, and on tablets within the switch's part of the row.
   Point layoutSwitch = onBoard(0.32, kBottomRowDown);
-  if (!global.onTablet) layoutSwitch.x = global.sW - 0.55 * images.frameSize("padphone_").width;
-  addLayoutSwitch(layoutSwitch, {global.text.sttings_pas_1, global.text.sttings_pas_2}, 0.24);
+  Stretch notice{placed(rate).right + kClearGap, onBoard(0.44, 0).x};
+  if (!global.onTablet) {
+    layoutSwitch.x = global.sW - 0.55 * images.frameSize("padphone_").width;
+    notice.right = global.sW;
+  }
+  addLayoutSwitch(layoutSwitch, {global.text.sttings_pas_1, global.text.sttings_pas_2}, 0.24, notice);
 }
 
 void SettingsPas::chooseBack(int number) {
