@@ -94,10 +94,11 @@ void ScrollView::paintSelf(const Placement& placement, std::vector<DrawItem>& it
 }
 
 void ScrollView::paintBar(const Placement& placement, std::vector<DrawItem>& items) const {
-  const double height = std::max(kMinBarHeight, size_.height * size_.height / (size_.height + range()));
+  const double track = size_.height - barTop;
+  const double height = std::max(kMinBarHeight, track * size_.height / (size_.height + range()));
   Image bar(barSprite_, {kBarWidth, height});
   bar.anchor = {1, 0};
-  bar.moveTo({size_.width, (size_.height - height) * -clamped(content.y) / range()});
+  bar.moveTo({size_.width, barTop + (track - height) * -clamped(content.y) / range()});
   bar.paint(placement, items);
 }
 

@@ -14,6 +14,8 @@ class ScrollView : public Group {
   ScrollView(Engine& engine, Size size, std::shared_ptr<const Sprite> barSprite);
 
   Group& content = add();
+  // How far below the view's top the bar's track begins, so that it keeps clear of what stands over that corner.
+  double barTop = 0;
 
   Box bounds() const override { return {0, 0, size_.width, size_.height}; }
   void collectHits(Point point, std::vector<Node*>& hits) override;

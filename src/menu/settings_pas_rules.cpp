@@ -16,7 +16,7 @@ constexpr double kTextWidth = 0.8;
 
 RulesOverlay::RulesOverlay(const Toolkit& toolkit) : Overlay(toolkit) {
   const Action leave = [this] { stepBack(fade_time); };
-  addCloseButton(leave);
+  const SheetButton& close = addCloseButton(leave);
   addBackButton(leave);
 
   const double height = tallBandHeight();
@@ -27,6 +27,8 @@ RulesOverlay::RulesOverlay(const Toolkit& toolkit) : Overlay(toolkit) {
   const double width = kAreaWidth * contentWidth();
   auto& area = view.add<ScrollView>(engine(), Size{width, height}, images.fileSprite("textures/scrollBar.png"));
   area.moveTo({board.x - width / 2, band.y - height / 2});
+  // On phones the close button comes down to the area's top right corner, where the bar would begin.
+  area.barTop = std::max(0.0, placed(close).bottom + kClearGap - area.y);
   if (const auto found = global.rules.find(global.game_type); found != global.rules.end()) {
     displayRules(area.content, found->second);
   }

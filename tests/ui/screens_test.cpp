@@ -140,5 +140,16 @@ TEST(SettingsRows, StandClearOfEachOther) {
   }
 }
 
+TEST(Rules, TheScrollBarStandsClearOfTheCloseButton) {
+  for (const std::string& device : deviceNames()) {
+    MenuHarness app({.device = device});
+    app.global().game_type = "kosynka";
+    app.show(scene::kRules);
+    const std::optional<SeenItem> bar = app.find("textures/scrollBar.png");
+    ASSERT_TRUE(bar) << device;
+    EXPECT_GE(gapBetween(boxOf(*bar), boxOf(*app.find("close_popup_"))), kClear) << device;
+  }
+}
+
 }  // namespace
 }  // namespace qd
