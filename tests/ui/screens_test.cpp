@@ -30,6 +30,23 @@ TEST(Images, AFrameHasOneSizeAtEveryResolution) {
 
 Box boxOf(const SeenItem& item) { return Box::around(item.centre, item.size); }
 
+// Shows each overlay on every device in both languages, and again with the notice of its layout switch, if it has one.
+void onEveryDisplay(std::initializer_list<const char*> overlays, const std::function<void(MenuHarness&)>& expect) {
+  for (const std::string& device : deviceNames()) {
+    for (const char* locale : {"en", "ru"}) {
+      MenuHarness app({.device = device, .locale = locale});
+      for (const char* overlay : overlays) {
+        SCOPED_TRACE(fmt::format("{} on {} in {}", overlay, device, locale));
+        app.show(overlay);
+        expect(app);
+        if (!app.find("padphone_")) continue;
+        app.tapOn("padphone_");
+        expect(app);
+      }
+    }
+  }
+}
+
 // Boards, bands and pictures may reach beyond the screen; lettering and buttons may not.
 void expectToFit(MenuHarness& app) {
   const Box screen{-0.5, -0.5, app.global().sW + 0.5, app.global().sH + 0.5};
@@ -39,25 +56,14 @@ void expectToFit(MenuHarness& app) {
     if (mayOverhang) continue;
     EXPECT_EQ(screen.united(boxOf(item)), screen) << item.frame << item.text;
   }
+  EXPECT_THAT(app.log, testing::Each(testing::Not(testing::HasSubstr("no image"))));
 }
 
 TEST(SharedScreens, HaveAllTheirFramesAndFitEveryDisplay) {
   using namespace scene;
-  for (const std::string& device : deviceNames()) {
-    for (const char* locale : {"en", "ru"}) {
-      MenuHarness app({.device = device, .locale = locale});
-      for (const char* overlay : {kMenuIngame, kSettingsPas, kWinnerPas, kLooserPas, kMenuIngameDrx, kSettingsDrx,
-                                  kSettingsDrxConfirm, kNoCoinsDrx, kEnterName, kRules, kNotifGold, kRateApp}) {
-        SCOPED_TRACE(fmt::format("{} on {} in {}", overlay, device, locale));
-        app.show(overlay);
-        expectToFit(app);
-        if (!app.find("padphone_")) continue;
-        app.tapOn("padphone_");
-        expectToFit(app);
-      }
-      EXPECT_THAT(app.log, testing::Each(testing::Not(testing::HasSubstr("no image"))));
-    }
-  }
+  onEveryDisplay({kMenuIngame, kSettingsPas, kWinnerPas, kLooserPas, kMenuIngameDrx, kSettingsDrx, kSettingsDrxConfirm,
+                  kNoCoinsDrx, kEnterName, kRules, kNotifGold, kRateApp},
+                 expectToFit);
 }
 
 // A clear gap, give or take what a sum of fractions loses.
@@ -107,7 +113,7 @@ TEST(NameFields, TheLongestNameLiesCentredOnItsPlateAndClearOfThePencil) {
 // The buttons along the bottom of both settings, and the notice that stands in for the layout switch.
 TEST(SettingsRows, StandClearOfEachOther) {
   using namespace scene;
-  const auto expectClear = [](const MenuHarness& app) {
+  const auto expectClear = [](MenuHarness& app) {
     const Box back = boxOf(*app.find("nazad_popup_pas_"));
     std::vector<SeenItem> row;
     for (const SeenItem& item : app.look()) {
@@ -125,19 +131,7 @@ TEST(SettingsRows, StandClearOfEachOther) {
       }
     }
   };
-  for (const std::string& device : deviceNames()) {
-    for (const char* locale : {"en", "ru"}) {
-      MenuHarness app({.device = device, .locale = locale});
-      for (const char* overlay : {kSettingsPas, kSettingsDrx}) {
-        SCOPED_TRACE(fmt::format("{} on {} in {}", overlay, device, locale));
-        app.show(overlay);
-        expectClear(app);
-        if (!app.find("padphone_")) continue;
-        app.tapOn("padphone_");
-        expectClear(app);
-      }
-    }
-  }
+  onEveryDisplay({kSettingsPas, kSettingsDrx}, expectClear);
 }
 
 TEST(Rules, TheScrollBarStandsClearOfTheCloseButton) {
