@@ -50,6 +50,10 @@ struct Box {
     return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
             std::max(bottom, other.bottom)};
   }
+  constexpr Box intersected(const Box& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+  }
 
   friend constexpr bool operator==(const Box&, const Box&) = default;
 };

@@ -75,6 +75,17 @@ void Group::paintSelf(const Placement& placement, std::vector<DrawItem>& items) 
   for (const auto& child : children_) child->paint(placement, items);
 }
 
+void ClipGroup::collectHits(Point point, std::vector<Node*>& hits) {
+  if (area_.contains(toParent().inverse(point))) Group::collectHits(point, hits);
+}
+
+void ClipGroup::paintSelf(const Placement& placement, std::vector<DrawItem>& items) const {
+  Placement inside = placement;
+  const Box area = placement.toScreen(area_);
+  inside.clip = placement.clip ? placement.clip->intersected(area) : area;
+  Group::paintSelf(inside, items);
+}
+
 void Group::discard(std::unique_ptr<Node> node) {
   if (parent()) parent()->discard(std::move(node));
 }

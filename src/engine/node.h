@@ -126,4 +126,18 @@ class Group : public Node {
   std::vector<std::unique_ptr<Node>> children_;
 };
 
+// A group whose children are seen, and can be touched, only within an area of its own space.
+class ClipGroup : public Group {
+ public:
+  explicit ClipGroup(Box area) : area_(area) {}
+
+  void collectHits(Point point, std::vector<Node*>& hits) override;
+
+ protected:
+  void paintSelf(const Placement& placement, std::vector<DrawItem>& items) const override;
+
+ private:
+  Box area_;
+};
+
 }  // namespace qd

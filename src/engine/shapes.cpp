@@ -64,6 +64,16 @@ void Text::setText(std::string text) {
   if (text != block_->text) layOut(std::move(text));
 }
 
+void Text::cutToWidth(double room) {
+  const std::string whole = text();
+  std::string_view kept = whole;
+  constexpr double kRounding = 1e-9;  // a text scaled to fill its room exactly fits it
+  while (!kept.empty() && width() * xScale > room + kRounding) {
+    kept = trimmed(cutToBytes(kept, kept.size() - 1));
+    setText(std::string(kept) + "…");
+  }
+}
+
 void Text::paintSelf(const Placement& placement, std::vector<DrawItem>& items) const {
   if (!block_->text.empty()) items.push_back(item(block_, placement));
 }

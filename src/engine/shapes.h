@@ -70,6 +70,9 @@ class Text : public Shape {
   const std::string& text() const { return block_->text; }
   void setText(std::string text);
   const Font& font() const { return style_.font; }
+  // Drops its last letters, and a blank before them, until the rest and an ellipsis are no wider than `room` at its
+  // scale.
+  void cutToWidth(double room);
 
  private:
   void paintSelf(const Placement& placement, std::vector<DrawItem>& items) const override;

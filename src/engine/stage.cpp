@@ -23,7 +23,10 @@ void Stage::touch(Phase phase, Point position) {
   if (touch.isRelease()) finger_ = Finger::Up;
   if (wasInterrupted) return;
 
-  if (!deliverToFocus(touch)) {
+  Node* const mover = phase == Phase::Moved ? moveFocus_.get() : nullptr;
+  if (mover) {
+    mover->handleTouch(touch);
+  } else if (!deliverToFocus(touch)) {
     for (const Weak<Node>& receiver : receiversAt(position)) {
       if (Node* const node = receiver.get(); node && node->handleTouch(touch)) break;
     }

@@ -20,7 +20,9 @@ class Stage : private Group {
 
   // Sends the rest of the touch under way to this node alone.
   void setFocus(Node& node) { focus_ = Weak(node); }
-  void releaseFocus() { focus_ = {}; }
+  // Sends only the moves of the touch under way to this node: its end goes to whatever lies under the finger.
+  void setMoveFocus(Node& node) { moveFocus_ = Weak(node); }
+  void releaseFocus() { focus_ = moveFocus_ = {}; }
   bool hasFocus(const Node& node) const { return focus_.get() == &node; }
 
   // Cuts the touch under way short: the node with the focus gets "cancelled", and no one gets the rest.
@@ -46,6 +48,7 @@ class Stage : private Group {
   Finger finger_ = Finger::Up;
   Touch last_;
   Weak<Node> focus_;
+  Weak<Node> moveFocus_;
   std::vector<std::unique_ptr<Node>> removed_;
 };
 

@@ -78,7 +78,8 @@ SeenItem seen(const DrawItem& item) {
                   .centre = item.toScreen(item.box.centre()),
                   .size = {item.box.width() * item.toScreen.xScale(), item.box.height() * item.toScreen.yScale()},
                   .rotation = item.rotation,
-                  .alpha = item.alpha};
+                  .alpha = item.alpha,
+                  .clip = item.clip};
   if (const auto* const block = std::get_if<std::shared_ptr<const TextBlock>>(&item.content)) {
     result.text = (*block)->text;
     return result;

@@ -35,6 +35,7 @@ struct SeenItem {
   Size size;  // after all scaling, before rotation
   double rotation = 0;
   double alpha = 1;
+  std::optional<Box> clip;  // on the screen: nothing of it is drawn outside
 };
 
 struct Mail {

@@ -96,6 +96,8 @@ Json describe(const SeenItem& item) {
   json["h"] = tidy(item.size.height);
   json["rotation"] = tidy(item.rotation);
   json["alpha"] = tidy(item.alpha);
+  if (item.clip)
+    json["clip"] = {tidy(item.clip->left), tidy(item.clip->top), tidy(item.clip->right), tidy(item.clip->bottom)};
   return json;
 }
 

@@ -6,20 +6,6 @@
 #include "engine/strings.h"
 
 namespace qd {
-namespace {
-
-constexpr std::string_view kEllipsis = "…";
-
-// Drops the last letters, and a blank before them, until the rest and the ellipsis fit.
-void cutShort(Text& text, std::string_view name, double room) {
-  constexpr double kRounding = 1e-9;  // a name scaled to fill its room exactly fits it
-  while (!name.empty() && text.width() * text.xScale > room + kRounding) {
-    name = trimmed(cutToBytes(name, name.size() - 1));
-    text.setText(std::string(name) + std::string(kEllipsis));
-  }
-}
-
-}  // namespace
 
 std::string nameThen(std::string_view name, std::string_view rest) {
   constexpr std::string_view kClinging = "'.,:;!?";
@@ -39,7 +25,7 @@ void fitNames(std::span<const NameSlot> slots, double leastSize) {
   scale = std::max(scale, least);
   for (const NameSlot& slot : slots) {
     slot.text.setScale(scale);
-    cutShort(slot.text, trimmed(slot.name), slot.room);
+    slot.text.cutToWidth(slot.room);
   }
 }
 
