@@ -15,17 +15,17 @@ class OurGames : public Overlay {
 
  private:
   void addItem(OurGamesLoader& loader, const PromotedGame& game, std::size_t index);
-  void coverSides();
+  void addName(Group& item, const std::string& name);
   void dragRowFrom(Node& node);
-  void dragRow(const Touch& touch);
 
+  // Where the items can be seen: within the board's frame on the tablets, and on the whole screen on the phones.
+  Box window() const;
   double itemStep() const { return pick({.pad = 0.3 * board.width(), .phone = 130}); }
   double itemX(std::size_t index) const;
   double reachOfRow(std::size_t count) const;
 
-  Group& row_ = view.add();
-  double reach_;                    // how far the row can move to the left
-  std::optional<Point> dragStart_;  // of the last touch that began on an icon or a button
+  Group& row_ = view.add<ClipGroup>(window()).add();
+  double reach_;  // how far the row can move to the left
   double lastX_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/files.h"
 #include "host/picture_files.h"
 #include "promo/our_games_featured.h"
+#include "support/journey.h"
 #include "support/menu_harness.h"
 #include "support/promo_server.h"
 
@@ -94,12 +95,8 @@ TEST_F(CrossPromotion, TheRowMovesFarEnoughToShowItsLastGame) {
     int games;
     double travel;
   };
-  for (const auto [device, games, travel] : {Case{"phone", 4, 0},
-                                             {"phone", 6, 247},
-                                             {"phone", 8, 568},
-                                             {"phone-small", 4, 75},
-                                             {"tablet", 3, 0},
-                                             {"tablet", 5, 330}}) {
+  for (const auto [device, games, travel] :
+       {Case{"phone", 4, 0}, {"phone", 6, 247}, {"phone", 8, 568}, {"phone-small", 4, 75}}) {
     SCOPED_TRACE(fmt::format("{} games on {}", games, device));
     offerGames(games);
     MenuHarness app(server.options(device));
@@ -108,6 +105,116 @@ TEST_F(CrossPromotion, TheRowMovesFarEnoughToShowItsLastGame) {
     app.touch(Phase::Began, start);
     for (int step = 1; step <= 200; ++step) app.touch(Phase::Moved, start - Point{5.0 * step, 0});
     EXPECT_NEAR(start.x - app.find("tmp1.png")->centre.x, travel, 1e-6);
+  }
+}
+
+// The tablet's board shows three games; the row stops with the last of them where the third stood.
+TEST_F(CrossPromotion, OnTheTabletsTheRowFollowsTheFingerAndStopsWithItsLastGameInView) {
+  for (const char* device : {"tablet", "lowres"}) {
+    for (const int games : {2, 4, 8, 20}) {
+      SCOPED_TRACE(fmt::format("{} games on {}", games, device));
+      offerGames(games);
+      MenuHarness app(server.options(device));
+      app.press("home_our_game_");
+      const Point third = app.find("tmp3.png").value_or(SeenItem{.centre = {-1, -1}}).centre;
+      const std::string last = fmt::format("tmp{}.png", games);
+      const Point lastAtStart = app.find(last)->centre;
+
+      // Each move lands in a gap between the icons, or beyond the screen.
+      const Point start = app.find("tmp2.png")->centre;
+      app.touch(Phase::Began, start);
+      app.touch(Phase::Moved, start - Point{35, 0});
+      app.touch(Phase::Moved, start - Point{70, 0});
+      EXPECT_NEAR(app.find(last)->centre.x, lastAtStart.x - (games > 3 ? 70 : 0), 1e-6);
+      app.touch(Phase::Moved, start - Point{5000, 0});
+      app.touch(Phase::Ended, start - Point{5000, 0});
+      const Point lastAtEnd = games > 3 ? third : lastAtStart;
+      EXPECT_NEAR(app.find(last)->centre.x, lastAtEnd.x, 1e-6);
+      EXPECT_THAT(app.links, IsEmpty());
+    }
+  }
+}
+
+// What lies under the board's frame, or beyond the board, is neither seen nor touched.
+TEST_F(CrossPromotion, OnTheTabletsTheRowIsClippedToTheInsideOfTheBoardsFrame) {
+  offerGames(8);
+  for (const char* device : {"tablet", "android-tablet"}) {
+    SCOPED_TRACE(device);
+    MenuHarness app(server.options(device));
+    app.press("home_our_game_");
+    const SeenItem board = app.find("textures/bg_popup_pad.png").value();
+    const double frame = 0.02 * board.size.width;
+    const Point icon = app.find("tmp2.png")->centre;
+    for (const double shift : {0.0, -40.0}) {
+      app.touch(Phase::Began, icon);
+      app.touch(Phase::Moved, icon + Point{shift, 0});
+      app.touch(Phase::Ended, icon + Point{shift, 0});
+      for (const SeenItem& item : app.look()) {
+        if (item.layer != Layer::Overlay || (item.text.empty() && !item.file.starts_with("tmp"))) continue;
+        const Box seen = Box::around(item.centre, item.size).intersected(item.clip.value_or(Box{0, 0, 1e9, 1e9}));
+        if (seen.width() <= 0) continue;
+        EXPECT_GE(seen.left, board.centre.x - board.size.width / 2 + frame) << item.file << item.text;
+        EXPECT_LE(seen.right, board.centre.x + board.size.width / 2 - frame) << item.file << item.text;
+      }
+    }
+    const SeenItem first = app.find("tmp1.png").value();  // partly under the left of the frame
+    app.links.clear();
+    app.tap(first.centre - Point{first.size.width / 2 - 1, 0});
+    EXPECT_THAT(app.links, IsEmpty());
+    app.tap(first.centre + Point{first.size.width / 2 - 1, 0});
+    EXPECT_THAT(app.links, testing::SizeIs(1));
+  }
+}
+
+// A name keeps to its item's width, and at least the smallest print, on one line or two.
+TEST_F(CrossPromotion, LongNamesBreakOntoASecondLineAndWhatStillDoesNotFitIsCutShort) {
+  const std::vector<std::string> names{"Chess", "Solitaire Collection: Klondike, Spider and Free Cell",
+                                       "Сборник пасьянсов: Косынка, Паук и Свободная ячейка", "Backgammon Tournament",
+                                       "Supercalifragilisticexpialidocious"};
+  std::vector<Json> games;
+  for (const std::string& name : names) {
+    games.push_back(game(static_cast<int>(games.size()) + 1));
+    games.back()["name"] = name;
+  }
+  offer(games);
+  for (const char* device : {"tablet", "lowres", "phone-small"}) {
+    SCOPED_TRACE(device);
+    MenuHarness app(server.options(device));
+    app.press("home_our_game_");
+    const double step = app.find("tmp2.png")->centre.x - app.find("tmp1.png")->centre.x;
+    const double iconBottom = app.find("tmp1.png")->centre.y + app.find("tmp1.png")->size.height / 2;
+    const double shortHeight = app.find("Chess")->size.height;
+    const double leastHeight = shortHeight * app.global().px40 / app.global().px60;
+
+    std::vector<SeenItem> lines;
+    for (const SeenItem& item : app.look()) {
+      if (item.layer == Layer::Overlay && !item.text.empty()) lines.push_back(item);
+    }
+    std::vector<Box> boxes;
+    for (const SeenItem& line : lines) {
+      EXPECT_GE(line.size.height, leastHeight - 1e-6) << line.text;
+      EXPECT_LE(line.size.width, 0.95 * step + 1e-6) << line.text;
+      EXPECT_GT(line.centre.y - line.size.height / 2, iconBottom) << line.text;
+      const Box box = Box::around(line.centre, line.size * (1 - 1e-6));
+      for (const Box& other : boxes) EXPECT_FALSE(overlap(other, box)) << line.text;
+      boxes.push_back(box);
+    }
+    // Every name is there, broken at blanks, and only what did not fit is gone.
+    const auto textOf = [&lines](std::size_t first, std::size_t count) {
+      std::string text;
+      for (std::size_t index = first; index < first + count; ++index)
+        text += (text.empty() ? "" : " ") + lines[index].text;
+      return text;
+    };
+    EXPECT_EQ(lines.front().text, "Chess");
+    ASSERT_EQ(lines.size(), 8);
+    for (const std::size_t first : {1, 3, 5}) {
+      const std::string& whole = names[first / 2 + 1];
+      const std::string shown = textOf(first, 2);
+      EXPECT_TRUE(shown == whole || (shown.ends_with("…") && whole.starts_with(shown.substr(0, shown.size() - 3))))
+          << shown;
+    }
+    EXPECT_THAT(lines.back().text, testing::StartsWith("Super"));
   }
 }
 
