@@ -99,9 +99,10 @@ struct PictureLimits {
   }
 };
 
-// A picture from outside as its file now holds it, decoded whole.
+// A picture from outside as its file now holds it, decoded whole, and the size it came in before it was made smaller.
 struct KeptPicture {
   Size pixels;
+  Size sent;
   std::shared_ptr<const DecodedPicture> decoded;
 };
 

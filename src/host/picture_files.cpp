@@ -206,9 +206,9 @@ Surface decodedWhole(std::string_view bytes, SDL_RWops& stream, Size claimed) {
   return picture;
 }
 
-KeptPicture keptPicture(Surface picture) {
+KeptPicture keptPicture(Surface picture, Size sent) {
   const Size pixels{static_cast<double>(picture->w), static_cast<double>(picture->h)};
-  return {pixels, std::make_shared<const DecodedSurface>(std::move(picture))};
+  return {pixels, sent, std::make_shared<const DecodedSurface>(std::move(picture))};
 }
 
 // The file gets what came, or a smaller copy of it, and nothing that is not a whole picture.
@@ -222,11 +222,11 @@ std::optional<KeptPicture> adopt(const std::string& content, const std::filesyst
   if (!picture || stop.stop_requested()) return std::nullopt;
   const Size wanted = fitted(*claimed, limits.wanted);
   if (wanted == *claimed)
-    return writeFileAtomically(file, content) ? std::optional(keptPicture(std::move(picture))) : std::nullopt;
+    return writeFileAtomically(file, content) ? std::optional(keptPicture(std::move(picture), *claimed)) : std::nullopt;
   picture = shrunk(*picture, wanted);
   const std::optional<std::string> encoded = picture ? pngOf(*picture) : std::nullopt;
   if (!encoded || stop.stop_requested() || !writeFileAtomically(file, *encoded)) return std::nullopt;
-  return keptPicture(std::move(picture));
+  return keptPicture(std::move(picture), *claimed);
 }
 
 // A file that does not hold a whole picture, as one cut short in coming did, goes, so that it is fetched again.
@@ -247,7 +247,7 @@ std::optional<KeptPicture> reopen(const std::filesystem::path& file, const Pictu
     std::filesystem::remove(file, error);
     return std::nullopt;
   }
-  return keptPicture(std::move(picture));
+  return keptPicture(std::move(picture), *claimed);  // the size it came in is no longer known
 }
 
 }  // namespace

@@ -57,7 +57,6 @@ OurGamesFeatured::OurGamesFeatured(const Toolkit& toolkit, const Promotion& prom
   });
 }
 
-// The close sign is drawn at the portrait's scale, and so is no larger.
 void OurGamesFeatured::download(const std::string& url, const char* fileName, PictureListener onDone) {
   downloadPicture(engine(), *this, url, engine().ports.folders.temporary / fileName,
                   engine().display.size * kScreenShare, [this, onDone = std::move(onDone)](const auto& picture) {
@@ -66,19 +65,22 @@ void OurGamesFeatured::download(const std::string& url, const char* fileName, Pi
                   });
 }
 
+// Both pictures are measured as they came, before they were made smaller to fit this screen.
 void OurGamesFeatured::addPortrait(const RemotePicture& picture) {
-  Image& portrait = view.add<Image>(picture.sprite, picture.pixels);
+  portraitScale_ = scaleToFit(picture.sent, engine().display.size * kScreenShare);
+  Image& portrait = view.add<Image>(picture.sprite, picture.sent * portraitScale_);
   portrait.moveTo(global.centre());
-  portrait.setScale(scaleToFit(picture.pixels, engine().display.size * kScreenShare));
   portrait_ = &portrait;
 }
 
-// In the top right corner of the portrait, or of the room that a missing portrait would have had.
+// In the top right corner of the portrait, at the portrait's scale and no larger than it; or of the room that a
+// missing portrait would have had.
 void OurGamesFeatured::addCloseSign(const RemotePicture& picture) {
   const Box area = portrait_ ? portrait_->toParent()(portrait_->bounds())
                              : Box::around(global.centre(), engine().display.size * kScreenShare);
-  const double scale = portrait_ ? portrait_->xScale : scaleToFit(picture.pixels, kLoneCloseSign);
-  Image& sign = view.add<Image>(picture.sprite, picture.pixels * scale);
+  const double scale = portrait_ ? std::min(portraitScale_, scaleToFit(picture.sent, portrait_->size()))
+                                 : scaleToFit(picture.sent, kLoneCloseSign);
+  Image& sign = view.add<Image>(picture.sprite, picture.sent * scale);
   sign.anchor = {1, 0};
   sign.moveTo({area.right, area.top});
   actOn(sign, Phase::Ended, [this] {

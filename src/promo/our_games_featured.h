@@ -25,6 +25,7 @@ class OurGamesFeatured : public Screen {
 
   const FeaturedGame& game_;
   const Image* portrait_ = nullptr;
+  double portraitScale_ = 1;  // content units per pixel of the portrait as it was sent
 };
 
 }  // namespace qd

@@ -36,7 +36,7 @@ void openRemoteLink(const Engine& engine, const std::string& url) {
 
 RemotePicture remotePicture(const std::filesystem::path& file, const KeptPicture& kept) {
   const auto picture = std::make_shared<const Picture>(Picture{file.filename(), file, kept.decoded});
-  return {std::make_shared<const Sprite>(Sprite{.picture = picture}), kept.pixels};
+  return {std::make_shared<const Sprite>(Sprite{.picture = picture}), kept.pixels, kept.sent};
 }
 
 PictureLimits pictureLimits(const Engine& engine, Size drawn) {

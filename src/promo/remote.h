@@ -17,7 +17,8 @@ void openRemoteLink(const Engine& engine, const std::string& url);
 
 struct RemotePicture {
   std::shared_ptr<const Sprite> sprite;
-  Size pixels;
+  Size pixels;  // in the file
+  Size sent;    // as it came, before it was made smaller: the pictures that go with it are drawn to match this
 };
 
 RemotePicture remotePicture(const std::filesystem::path& file, const KeptPicture& kept);

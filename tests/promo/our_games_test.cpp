@@ -302,6 +302,33 @@ TEST_F(CrossPromotion, TheLastFeaturedGameIsShownOncePerRunAndRemembered) {
   EXPECT_THAT(app.savedRecord(), testing::HasSubstr("fg_a_b_c_d_v=1,"));
 }
 
+// The pictures are made smaller to fit each screen, and by a different share on each.
+TEST_F(CrossPromotion, TheCloseSignKeepsItsShareOfThePortraitOnEveryScreen) {
+  struct Case {
+    int portraitWidth;
+    int portraitHeight;
+    int signWidth;
+    double share;  // of the portrait's width
+  };
+  for (const auto [portraitWidth, portraitHeight, signWidth, share] :
+       {Case{1024, 768, 96, 96.0 / 1024}, {768, 1024, 96, 96.0 / 768}, {1024, 768, 2000, 0.75}}) {
+    server.answer("/portrait.png", picture(portraitWidth, portraitHeight));
+    server.answer("/close.png", picture(signWidth, signWidth));
+    offer({featured(1)});
+    for (const char* device : {"tablet", "tablet-hd", "phone", "android-phone", "lowres"}) {
+      SCOPED_TRACE(
+          fmt::format("a sign {} wide on a portrait {}x{} on {}", signWidth, portraitWidth, portraitHeight, device));
+      MenuHarness app(server.options(device));
+      app.wait(0ms);
+      const SeenItem portrait = app.find("featured.jpg").value();
+      const SeenItem sign = app.find("featured_close.png").value();
+      EXPECT_NEAR(sign.size.width / portrait.size.width, share, 1e-3);
+      EXPECT_NEAR(sign.centre.x + sign.size.width / 2, portrait.centre.x + portrait.size.width / 2, 1e-6);
+      EXPECT_NEAR(sign.centre.y - sign.size.height / 2, portrait.centre.y - portrait.size.height / 2, 1e-6);
+    }
+  }
+}
+
 TEST_F(CrossPromotion, TheFeaturedGameNeedsItsNumbersAndCanBeClosedWithoutItsPortrait) {
   for (const Json& fault : {Json{{"version", "new"}}, Json{{"max_shows", nullptr}}}) {
     offer({featured(1, fault)});
