@@ -30,22 +30,50 @@ void Engine::request(const Owner& owner, HttpRequest request, std::function<void
                   }));
 }
 
-void Engine::keepPicture(const Owner& owner, std::string content, const std::filesystem::path& file,
-                         const PictureLimits& limits, PictureKept onKept) {
-  ports.pictures.keep(std::move(content), file, limits, forOwner(owner, std::move(onKept)));
+void Engine::fetchPicture(const Owner& owner, const std::string& url, const std::filesystem::path& file,
+                          const PictureLimits& limits, PictureKept onKept) {
+  pictureFetches_.push_back({.request = {.url = url, .mostBytes = limits.mostBytes(), .isPicture = true},
+                             .file = file,
+                             .limits = limits,
+                             .onKept = Hook(owner, std::move(onKept))});
+  startPictureFetches();
+}
+
+void Engine::startPictureFetches() {
+  // Room for two of the largest pictures, one coming in while the other is decoded, and for smaller ones beside them.
+  constexpr std::size_t kMostBytesHeld = std::size_t{48} << 20U;
+  std::erase_if(pictureFetches_, [](const PictureFetch& fetch) { return !fetch.onKept; });  // their owners have gone
+  while (!pictureFetches_.empty()) {
+    const std::size_t bytes = pictureFetches_.front().request.mostBytes;
+    if (pictureBytesHeld_ > 0 && pictureBytesHeld_ + bytes > kMostBytesHeld) return;
+    PictureFetch fetch = std::move(pictureFetches_.front());
+    pictureFetches_.pop_front();
+    pictureBytesHeld_ += bytes;
+    const PictureKept done = [this, bytes, onKept = fetch.onKept](std::optional<KeptPicture> picture) {
+      pictureBytesHeld_ -= bytes;
+      onKept(std::move(picture));
+      startPictureFetches();
+      endEvent();
+    };
+    ports.http.send(
+        std::move(fetch.request), Hook<HttpReply>(*this, [this, file = std::move(fetch.file), limits = fetch.limits,
+                                                          onKept = fetch.onKept, done](HttpReply reply) {
+          if (reply && onKept) {
+            ports.pictures.keep(std::move(*reply), file, limits, Hook<std::optional<KeptPicture>>(*this, done));
+          } else {
+            done(std::nullopt);
+          }
+        }));
+  }
 }
 
 void Engine::decodePicture(const Owner& owner, const std::filesystem::path& file, const PictureLimits& limits,
                            PictureKept onDecoded) {
-  ports.pictures.decode(file, limits, forOwner(owner, std::move(onDecoded)));
-}
-
-PictureKept Engine::forOwner(const Owner& owner, PictureKept onDone) {
-  const Hook<std::optional<KeptPicture>> listener(owner, std::move(onDone));
-  return Hook<std::optional<KeptPicture>>(*this, [this, listener](std::optional<KeptPicture> picture) {
-    listener(std::move(picture));
-    endEvent();
-  });
+  const Hook<std::optional<KeptPicture>> listener(owner, std::move(onDecoded));
+  ports.pictures.decode(file, limits, Hook<std::optional<KeptPicture>>(*this, [this, listener](auto picture) {
+                          listener(std::move(picture));
+                          endEvent();
+                        }));
 }
 
 void Engine::attachKeyboard(TextField& field) { field_ = Weak(field); }

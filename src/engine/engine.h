@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -48,9 +50,12 @@ class Engine : public Owner {
   std::shared_ptr<const Picture> findPicture(const std::string& name) const;
 
   void request(const Owner& owner, HttpRequest request, std::function<void(const HttpReply&)> onReply);
-  // What Pictures::keep and Pictures::decode do, for an owner.
-  void keepPicture(const Owner& owner, std::string content, const std::filesystem::path& file,
-                   const PictureLimits& limits, PictureKept onKept);
+  // Downloads a picture and does with it what Pictures::keep does, for an owner. Pictures wait their turn, so that
+  // however many the services name, those under way, from their request until they are kept, may hold no more bytes
+  // in all than a few of the largest; one that is larger still goes alone.
+  void fetchPicture(const Owner& owner, const std::string& url, const std::filesystem::path& file,
+                    const PictureLimits& limits, PictureKept onKept);
+  // What Pictures::decode does, for an owner.
   void decodePicture(const Owner& owner, const std::filesystem::path& file, const PictureLimits& limits,
                      PictureKept onDecoded);
 
@@ -73,11 +78,20 @@ class Engine : public Owner {
   std::optional<Duration> timeAtRest() const;
 
  private:
+  struct PictureFetch {
+    HttpRequest request;
+    std::filesystem::path file;
+    PictureLimits limits;
+    Hook<std::optional<KeptPicture>> onKept;
+  };
+
   bool takesInput() const { return !isSuspended_ && !scenes.isFading(); }
-  PictureKept forOwner(const Owner& owner, PictureKept onDone);
   void endEvent();
+  void startPictureFetches();
 
   Weak<TextField> field_;
+  std::deque<PictureFetch> pictureFetches_;  // waiting for room
+  std::size_t pictureBytesHeld_ = 0;         // at most, by the pictures under way
   bool isKeyboardShown_ = false;
   bool isSuspended_ = false;
 };

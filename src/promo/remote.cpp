@@ -52,19 +52,10 @@ void loadPicture(Engine& engine, const Owner& owner, const std::filesystem::path
 void downloadPicture(Engine& engine, const Owner& owner, const std::string& url, const std::filesystem::path& file,
                      Size drawn, PictureListener onDone) {
   const PictureKept onKept = listenerFor(file, std::move(onDone));
-  // The reply comes only while the owner lives.
-  const auto onReply = [&engine, &owner, file, limits = pictureLimits(engine, drawn), onKept](const HttpReply& reply) {
-    if (reply) {
-      engine.keepPicture(owner, *reply, file, limits, onKept);
-    } else {
-      onKept(std::nullopt);
-    }
-  };
   if (isWebLink(url)) {
-    engine.request(owner, {.url = url, .mostBytes = pictureLimits(engine, drawn).mostBytes(), .isPicture = true},
-                   onReply);
+    engine.fetchPicture(owner, url, file, pictureLimits(engine, drawn), onKept);
   } else {
-    engine.timeline.after(owner, 0ms, [onReply] { onReply(std::nullopt); });
+    engine.timeline.after(owner, 0ms, [onKept] { onKept(std::nullopt); });
   }
 }
 

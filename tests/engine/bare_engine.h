@@ -13,7 +13,7 @@
 
 namespace qd {
 
-// Its letters are all as wide as the font's size, and its requests wait until a test answers them.
+// Its letters are all as wide as the font's size, and its requests and pictures wait until a test answers them.
 struct StubDevice : Log, WallClock, Fonts, Pictures, Audio, Http, Notifications, Native {
   void write(std::string_view) override {}
   Seconds sinceEpoch() const override { return 0s; }
@@ -22,12 +22,17 @@ struct StubDevice : Log, WallClock, Fonts, Pictures, Audio, Http, Notifications,
   double width(const Font& font, std::string_view line) override { return font.size * codePoints(line).size(); }
   double lineHeight(const Font& font) override { return font.size; }
   std::optional<Size> sizeFromHeader(const std::filesystem::path&) override { return {}; }
-  void keep(std::string, const std::filesystem::path&, const PictureLimits&, PictureKept) override {}
+  void keep(std::string, const std::filesystem::path&, const PictureLimits&, PictureKept onKept) override {
+    keeping.push_back(std::move(onKept));
+  }
   void decode(const std::filesystem::path&, const PictureLimits&, PictureKept) override {}
   void load(const std::string&) override {}
   void play(const std::string&) override {}
   void stream(const std::string&) override {}
-  void send(HttpRequest, std::function<void(HttpReply)> onReply) override { requests.push_back(std::move(onReply)); }
+  void send(HttpRequest request, std::function<void(HttpReply)> onReply) override {
+    urls.push_back(request.url);
+    requests.push_back(std::move(onReply));
+  }
   void schedule(Seconds, const Notification&) override {}
   void cancelAll() override {}
   void registerForPush(const std::string&) override {}
@@ -40,7 +45,9 @@ struct StubDevice : Log, WallClock, Fonts, Pictures, Audio, Http, Notifications,
     return {{.pixelWidth = 768, .pixelHeight = 1024}, {}, *this, *this, *this, *this, *this, *this, *this, *this};
   }
 
+  std::vector<std::string> urls;
   std::vector<std::function<void(HttpReply)>> requests;
+  std::vector<PictureKept> keeping;
   bool isKeyboardShown = false;
 };
 

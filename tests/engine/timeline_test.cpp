@@ -4,6 +4,7 @@
 namespace qd {
 namespace {
 
+using testing::ElementsAre;
 using Time = BareEngine;
 
 TEST_F(Time, TimersFireByDueTimeThenByCreationAndNeverAtOnce) {
@@ -129,6 +130,51 @@ TEST_F(Scenes, AnOverlayThatIsFadingOutDoesNotTakeItsSuccessorAlong) {
   engine.advance(1s);
   EXPECT_EQ(engine.scenes.overlayName(), "second");
   EXPECT_FALSE(engine.scenes.isFading());
+}
+
+using PictureFetches = BareEngine;
+
+TEST_F(PictureFetches, StartOnlyWhileThoseUnderWayUntilTheyAreKeptLeaveRoomForThem) {
+  const PictureLimits largest{.largest = {4096, 4096}};  // as large as a picture may be, of which two fit at once
+  const PictureLimits small{.largest = {64, 64}};
+  const PictureLimits tooLarge{.largest = {8192, 8192}, .mostPixels = 8192.0 * 8192};
+  Owner leaving;
+  Owner leavingLater;
+  const auto fetch = [&](const Owner& owner, const std::string& name, const PictureLimits& limits) {
+    engine.fetchPicture(owner, name, "file", limits, [this, name](const std::optional<KeptPicture>& picture) {
+      notes.push_back(name + (picture ? " kept" : " failed"));
+    });
+  };
+  fetch(engine, "a", largest);
+  fetch(engine, "b", largest);
+  fetch(leaving, "c", largest);
+  fetch(engine, "d", largest);
+  fetch(leavingLater, "e", largest);
+  fetch(engine, "f", small);
+  fetch(engine, "g", small);
+  fetch(engine, "h", tooLarge);
+  EXPECT_THAT(device.urls, ElementsAre("a", "b"));
+
+  leaving.cancelAll();
+  device.requests.at(0)("picture");
+  EXPECT_THAT(device.urls, ElementsAre("a", "b")) << "until it is kept, what came waits to be decoded";
+  device.keeping.at(0)(KeptPicture{.pixels = {1, 1}});
+  EXPECT_THAT(device.urls, ElementsAre("a", "b", "d")) << "one whose owner has gone is dropped unsent";
+  device.requests.at(1)(std::nullopt);
+  EXPECT_THAT(device.urls, ElementsAre("a", "b", "d", "e", "f", "g"));
+  EXPECT_EQ(takeNotes(), (Notes{"a kept", "b failed"}));
+
+  leavingLater.cancelAll();
+  device.requests.at(3)("picture");
+  EXPECT_EQ(device.keeping.size(), 1U) << "nobody waits for it";
+
+  // One that is larger than all the room goes once nothing else is under way.
+  device.requests.at(2)(std::nullopt);
+  device.requests.at(4)(std::nullopt);
+  EXPECT_THAT(device.urls, ElementsAre("a", "b", "d", "e", "f", "g"));
+  device.requests.at(5)(std::nullopt);
+  EXPECT_THAT(device.urls, ElementsAre("a", "b", "d", "e", "f", "g", "h"));
+  EXPECT_EQ(takeNotes(), (Notes{"d failed", "f failed", "g failed"}));
 }
 
 }  // namespace
