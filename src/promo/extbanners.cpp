@@ -14,6 +14,8 @@ constexpr double kBannerWidth = 409.6;
 constexpr Size kBannerRoom{kBannerWidth, 2 * kBannerWidth};  // a banner may be taller than it is wide, but not much
 constexpr double kCloseSide = 40;
 constexpr Size kNarrowLinkScreen{768, 1024};
+// Room for a few dozen banners at the size that the screen needs, and for at least three that are as large as may be.
+constexpr std::uintmax_t kMostBytesKept = std::uintmax_t{64} << 20U;
 
 std::string deviceIdentifier(const DeviceInfo& device, const std::string& key) {
   if (device.platform == Platform::Windows || device.platform == Platform::MacOS) return device.deviceId;
@@ -38,6 +40,35 @@ std::string withBlanksEscaped(std::string_view name) {
   std::string escaped;
   for (const char c : name) escaped += c == ' ' ? "%20" : std::string(1, c);
   return escaped;
+}
+
+// A folder of the client's own: whatever else has its name is put out of the way.
+std::filesystem::path madeFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!is_directory(symlink_status(folder, error))) {
+    remove(folder, error);
+    create_directory(folder, error);
+  }
+  return folder;
+}
+
+// The names of what the folder holds; nothing for one that cannot be read.
+std::vector<std::filesystem::path> entriesOf(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> entries;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    entries.push_back(entry->path());
+  }
+  return entries;
+}
+
+std::uintmax_t bytesIn(const std::filesystem::path& folder) {
+  std::uintmax_t bytes = 0;
+  for (const std::filesystem::path& entry : entriesOf(folder)) {
+    std::error_code error;
+    if (is_regular_file(symlink_status(entry, error))) bytes += file_size(entry, error);
+  }
+  return bytes;
 }
 
 // The picture has its close sign drawn into its top right corner.
@@ -73,7 +104,8 @@ Banners::Banners(Global& global)
       deviceId_(deviceIdentifier(engine_.ports.device, global.build.banner_hmac_key)),
       fields_(adFieldsFor(global)),
       storage_(engine_.ports.log, engine_.ports.folders.documents / "banners.db",
-               "CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, value TEXT)") {
+               "CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, value TEXT)"),
+      folder_(madeFolder(engine_.ports.folders.caches / "banners")) {
   for (const auto& [name, value] : {std::pair{"first_run", "1"}, {"app_id", ""}, {"show_banner", "0"}}) {
     if (!getSettingBanner(name)) setSettingBanner(name, value);
   }
@@ -134,20 +166,56 @@ void Banners::receiveAds(const std::string& body) {
   const std::optional<AdList> list = parseAdList(body, fields_);
   if (!list) return;
   setSettingBanner("ads", body);
+  keepOnly(list->ads);
   if (list->ads.empty()) return;
 
   std::int64_t newestId = 0;
+  toFetch_.clear();
   for (const Ad& ad : list->ads) {
     std::error_code error;
     if (ad.picture.empty() || exists(cachedFile(ad), error)) continue;
-    downloadPicture(engine_, engine_, baseUrl_ + "/static/ads/" + withBlanksEscaped(ad.picture), cachedFile(ad),
-                    kBannerRoom);
     newestId = std::max(newestId, ad.id);
+    const auto fetched = std::ranges::find(toFetch_, ad.picture, &Ad::picture);
+    if (fetched == toFetch_.end()) {
+      toFetch_.push_back(ad);
+    } else if (ad.id > fetched->id) {
+      *fetched = ad;
+    }
   }
+  // The newest first, as it is the one to show at once; and where there is no room for it, no ad is new.
+  std::ranges::stable_sort(toFetch_, std::ranges::greater{}, &Ad::id);
   // In the first list every ad is new, so it only fills the cache.
-  if (newestId > 0 && getSettingBanner("first_run") != "1") flag(newestId);
+  const bool isAnyFetched = fetchPictures();
+  if (isAnyFetched && newestId > 0 && getSettingBanner("first_run") != "1") flag(newestId);
   setSettingBanner("first_run", "0");
   if (list->app_id) setSettingBanner("app_id", *list->app_id);
+}
+
+// What no ad names any more is removed.
+void Banners::keepOnly(const std::vector<Ad>& ads) {
+  for (const std::filesystem::path& entry : entriesOf(folder_)) {
+    std::error_code error;
+    if (std::ranges::count(ads, entry.filename().string(), &Ad::picture) == 0) remove_all(entry, error);
+  }
+}
+
+// Starts the downloads that the folder has room for, each as one that is as large as may be until it is kept, and
+// tells whether it started any.
+bool Banners::fetchPictures() {
+  const std::uintmax_t mostBytes = pictureLimits(engine_, kBannerRoom).mostBytes();
+  bool hasStarted = false;
+  while (!toFetch_.empty() && bytesIn(folder_) + bytesComing_ + mostBytes <= kMostBytesKept) {
+    const Ad ad = toFetch_.front();
+    toFetch_.pop_front();
+    bytesComing_ += mostBytes;
+    downloadPicture(engine_, engine_, baseUrl_ + "/static/ads/" + withBlanksEscaped(ad.picture), cachedFile(ad),
+                    kBannerRoom, [this, mostBytes](const std::optional<RemotePicture>& /*picture*/) {
+                      bytesComing_ -= mostBytes;
+                      fetchPictures();
+                    });
+    hasStarted = true;
+  }
+  return hasStarted;
 }
 
 std::optional<Ad> Banners::chooseAd() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,7 +33,9 @@ class Banners {
 
   void post(std::string form, std::function<void(const std::string&)> onReply = {});
   void receiveAds(const std::string& body);
-  std::filesystem::path cachedFile(const Ad& ad) const { return engine_.ports.folders.caches / ad.picture; }
+  std::filesystem::path cachedFile(const Ad& ad) const { return folder_ / ad.picture; }
+  void keepOnly(const std::vector<Ad>& ads);
+  bool fetchPictures();
 
   std::optional<Ad> chooseAd();
   void follow(const Ad& ad);
@@ -43,6 +46,10 @@ class Banners {
   AdFields fields_;
   Database storage_;
   std::int64_t flaggedId_ = 0;
+  // The pictures, under the names that the service gives them, and none of the app's own files.
+  std::filesystem::path folder_;
+  std::deque<Ad> toFetch_;
+  std::uintmax_t bytesComing_ = 0;  // at most, by the pictures under way
 };
 
 // "ru" or "en", for the language of the device's own interface.

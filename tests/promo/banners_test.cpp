@@ -15,8 +15,12 @@ namespace qd {
 namespace {
 
 using Json = nlohmann::json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 class BannerClient : public testing::Test {
  protected:
@@ -43,9 +47,10 @@ class BannerClient : public testing::Test {
     app.wait(0ms);
   }
 
+  static std::filesystem::path bannerFolder(const Harness& app) { return app.folders().caches / "banners"; }
   static std::vector<std::string> cachedFiles(const Harness& app) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(app.folders().caches)) {
+    for (const auto& entry : std::filesystem::directory_iterator(bannerFolder(app))) {
       names.push_back(entry.path().filename());
     }
     return names;
@@ -121,12 +126,12 @@ TEST_F(BannerClient, CachesNothingButPicturesWithPlainNames) {
   startWithNewAds(app, {ad(2, "../documents/escaped.png"), ad(3, outside), ad(4, ".."), ad(5, "a\\b.png"),
                         ad(6, std::string("a\0.png", 6)), ad(7, std::string(500, 'a') + ".png"), ad(8, "missing.jpg"),
                         ad(9, "page.png")});
-  EXPECT_THAT(cachedFiles(app), ElementsAre("old.png"));
+  EXPECT_THAT(cachedFiles(app), IsEmpty());
   EXPECT_FALSE(std::filesystem::exists(outside));
   EXPECT_FALSE(app.find("page.png"));
 
   // The flag has waited for its picture, and outlives a start on which the service says nothing.
-  std::filesystem::copy(app.folders().caches / "old.png", app.folders().caches / "page.png");
+  ASSERT_TRUE(writeFileAtomically(bannerFolder(app) / "page.png", encodedPicture(40, 80)));
   server.answer("getAds", "nil");
   app.restartToMenu();
   app.wait(0ms);
@@ -141,20 +146,70 @@ TEST_F(BannerClient, ShowsAndKeepsNoPictureCutShort) {
   server.answer("/static/ads/2.jpg", cut);
   MenuHarness app(server.options());
   startWithNewAds(app, {ad(2, "2.jpg")});
-  EXPECT_THAT(cachedFiles(app), ElementsAre("old.png"));
+  EXPECT_THAT(cachedFiles(app), IsEmpty());
 
-  ASSERT_TRUE(writeFileAtomically(app.folders().caches / "2.jpg", cut));
+  ASSERT_TRUE(writeFileAtomically(bannerFolder(app) / "2.jpg", cut));
   app.enterMenu();
   app.wait(0ms);
   EXPECT_FALSE(app.find("2.jpg"));
-  EXPECT_THAT(cachedFiles(app), ElementsAre("old.png"));
+  EXPECT_THAT(cachedFiles(app), IsEmpty());
 
   server.answer("/static/ads/2.jpg", picture);
   app.restartToMenu();
   app.enterMenu();
   app.wait(0ms);
   EXPECT_TRUE(app.find("2.jpg"));
-  EXPECT_EQ(readFile(app.folders().caches / "2.jpg"), picture);
+  EXPECT_EQ(readFile(bannerFolder(app) / "2.jpg"), picture);
+}
+
+TEST_F(BannerClient, KeepsOnlyThePicturesThatTheServiceStillListsAndNoneOfTheAppsOwnFiles) {
+  MenuHarness app(server.options());
+  const std::filesystem::path ownFile = app.folders().caches / "drawing";
+  ASSERT_TRUE(writeFileAtomically(ownFile, "processor"));
+  std::filesystem::remove(bannerFolder(app));
+  std::filesystem::create_directory_symlink(app.folders().documents, bannerFolder(app));
+  server.answer("/static/ads/drawing", encodedPicture(40, 80));
+  for (int run = 1; run <= 3; ++run) {
+    const std::string first = fmt::format("{}-1.png", run);
+    const std::string second = fmt::format("{}-2.png", run);
+    offer({ad(10 * run + 1, first), ad(10 * run + 2, second), ad(10 * run + 3, "drawing")});
+    app.restartToMenu();
+    EXPECT_THAT(cachedFiles(app), UnorderedElementsAre(first, second, "drawing")) << run;
+    ASSERT_TRUE(writeFileAtomically(bannerFolder(app) / "stray.png", "left by another run"));
+  }
+  EXPECT_EQ(readFile(ownFile), "processor");
+  EXPECT_TRUE(std::filesystem::exists(app.folders().documents / "banners.db"));
+
+  // A list that does not come takes nothing away.
+  server.answer("getAds", "nil");
+  app.restartToMenu();
+  EXPECT_THAT(cachedFiles(app), UnorderedElementsAre("3-1.png", "3-2.png", "drawing", "stray.png"));
+}
+
+TEST_F(BannerClient, FetchesWhatItsFolderHasRoomForTheNewestFirst) {
+  MenuHarness app(server.options());
+  offer({ad(1, "1.png"), ad(2, "2.png"), ad(3, "3.png")});
+  app.restartToMenu();
+  // Large enough to leave no room for another, and then, when the first is no longer listed, room for one at a time.
+  std::filesystem::resize_file(bannerFolder(app) / "1.png", 30 << 20);
+  std::filesystem::resize_file(bannerFolder(app) / "2.png", 40 << 20);
+
+  offer({ad(1, "1.png"), ad(2, "2.png"), ad(7, "7.png"), ad(9, "9.png")});
+  server.takeRequests();
+  app.restartToMenu();
+  app.wait(0ms);
+  EXPECT_THAT(server.takeRequests(), Not(Contains(StartsWith("/static/ads/"))));
+  EXPECT_THAT(cachedFiles(app), UnorderedElementsAre("1.png", "2.png"));
+  EXPECT_FALSE(app.find("9.png")) << "an ad whose picture finds no room is not new";
+
+  offer({ad(2, "2.png"), ad(7, "7.png"), ad(9, "9.png"), ad(8, "8.png")});
+  app.restartToMenu();
+  app.wait(0ms);
+  std::vector<std::string> fetched = server.takeRequests();
+  std::erase_if(fetched, [](const std::string& request) { return !request.starts_with("/static/ads/"); });
+  EXPECT_THAT(fetched, ElementsAre("/static/ads/9.png", "/static/ads/8.png", "/static/ads/7.png"));
+  EXPECT_THAT(cachedFiles(app), UnorderedElementsAre("2.png", "7.png", "8.png", "9.png"));
+  EXPECT_TRUE(app.find("9.png"));
 }
 
 TEST_F(BannerClient, OpensOnlyWebAndStoreLinks) {
