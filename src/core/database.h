@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,7 +23,8 @@ class Database {
   using Value = std::variant<std::int64_t, std::string>;
   using Row = std::vector<std::optional<std::string>>;  // each column as text; none for null
 
-  // Creates the file when it is missing, and runs `createTable` on it.
+  // Creates the file when it is missing, and runs `createTable` on it. Opens nothing where the file, or one that SQLite
+  // keeps beside it, is there but not a plain file of its own.
   Database(Log& log, const std::filesystem::path& file, const char* createTable);
   ~Database();
 
@@ -30,7 +32,7 @@ class Database {
   std::vector<Row> run(const std::string& statement, const std::vector<Value>& parameters = {});
 
  private:
-  void report(const std::exception& failure) const;
+  void report(std::string_view reason) const;
 
   Log& log_;
   std::string name_;

@@ -1,6 +1,8 @@
 // The settings store, the layout choice, the free-coin timer, the rate check and the data files.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/files.h"
 #include "support/harness.h"
@@ -125,6 +127,54 @@ TEST(DataFiles, ALinkInThePlaceOfOneIsNeverFollowed) {
     for (const char* file : {"quellmarsanddrossiks_025.txt", "notifications.json"}) {
       EXPECT_EQ(symlink_status(documents / file).type(), std::filesystem::file_type::regular) << name << " " << file;
     }
+  }
+}
+
+// A database, or a file that SQLite keeps beside it, planted as something that is not a plain file of its own: a FIFO
+// that SQLite would wait on for ever, a folder, or a link to a file elsewhere that SQLite would write into.
+TEST(DataFiles, ADatabaseWithAStrangeFileIsDoneWithout) {
+  enum class Kind { Fifo, Folder, HardLink, Link };
+  const TempFolder outside;
+  for (const auto& [name, kind] : {std::pair{"data.db-journal", Kind::Fifo},
+                                   {"banners.db-journal", Kind::Fifo},
+                                   {"data.db-wal", Kind::HardLink},
+                                   {"data.db-journal", Kind::HardLink},
+                                   {"data.db", Kind::HardLink},
+                                   {"banners.db-shm", Kind::HardLink},
+                                   {"banners.db-wal", Kind::Folder},
+                                   {"data.db-wal", Kind::Link},
+                                   {"data.db", Kind::Fifo}}) {
+    const std::string file = name;
+    SCOPED_TRACE(file);
+    Harness app;
+    app.waitForMenu();
+    app.global().settings.setSetting("a", 5);
+    app.suspend();
+    const std::filesystem::path planted = app.folders().documents / file;
+    remove(planted);
+    // SQLite writes into a journal that is empty, and a log that is not.
+    const std::filesystem::path target = outside.write(file, file.ends_with("-wal") ? "outside" : "");
+    if (kind == Kind::Fifo) {
+      ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
+    }
+    if (kind == Kind::Folder) create_directory(planted);
+    if (kind == Kind::HardLink) create_hard_link(target, planted);
+    if (kind == Kind::Link) create_symlink(target, planted);
+    const std::filesystem::file_type plantedType = symlink_status(planted).type();
+    const Coins coins = app.global().saves.data().coins;
+
+    app.restart();
+    app.waitForMenu();
+    app.global().saves.addCoins(1);
+    app.global().settings.setSetting("a", 6);
+    app.suspend();
+    const std::string database = file.substr(0, file.find('-'));
+    EXPECT_THAT(app.log, testing::Contains(fmt::format(
+                             "error:database {}: its file \"{}\" is not a plain file of its own", database, file)));
+    EXPECT_EQ(app.global().settings.getSetting("a"), Value(database == "data.db" ? 0 : 6));
+    EXPECT_EQ(app.global().saves.data().coins, coins + 1);
+    EXPECT_EQ(readFile(target), file.ends_with("-wal") ? "outside" : "");
+    EXPECT_EQ(symlink_status(planted).type(), plantedType);
   }
 }
 
