@@ -143,6 +143,8 @@ Drawing drawingFor(std::string_view renderer) {
 
 Drawing probeDrawing() { return drawingFor(awaitAnswer(startProbe()).value_or("")); }
 
+constexpr std::array kStopSignals{SIGINT, SIGTERM};
+
 constexpr std::string_view kGpuWord = "gpu";
 constexpr std::string_view kProcessorWord = "processor";
 
@@ -218,8 +220,29 @@ Window::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("no display");
+  // The events start first, and with them SDL handles the stops that the app has not been told to ignore.
+  std::array<struct sigaction, kStopSignals.size()> before{};
+  for (std::size_t index = 0; index < kStopSignals.size(); ++index)
+    sigaction(kStopSignals.at(index), nullptr, &before.at(index));
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) throwSdlError("cannot start the events");
+  for (std::size_t index = 0; kind == Kind::Desktop && index < kStopSignals.size(); ++index)
+    sigaction(kStopSignals.at(index), &before.at(index), &stopsForSdl.emplace_back());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    throwSdlError("no display");
+  }
   SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);  // and SDL its handling of the stops
+}
+
+void Window::Video::handOverStops() {
+  for (std::size_t index = 0; index < stopsForSdl.size(); ++index)
+    sigaction(kStopSignals.at(index), &stopsForSdl[index], nullptr);
+  stopsForSdl.clear();
 }
 
 Window::Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts, std::optional<Drawing> drawing,
@@ -234,13 +257,14 @@ Window::Window(Kind kind, const DeviceInfo& device, TtfFonts& fonts, std::option
 }
 
 void Window::show(const DrawList& list, const DrawList* shown) {
-  if (framesShown_++ == 0) SDL_ShowWindow(window_.get());
+  if (framesShown_ == 0) SDL_ShowWindow(window_.get());
   if (shown) {
     renderer_.drawChanges(list, *shown);
   } else {
     renderer_.draw(list);
   }
   renderer_.present();
+  if (framesShown_++ == 0) video_.handOverStops();
 }
 
 void Window::capture(const DrawList& list, const std::filesystem::path& file) {

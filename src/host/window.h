@@ -4,6 +4,7 @@
 // and asks again in the background for the next start. What asks holds none of the app's files and dies with it.
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -68,13 +69,17 @@ class Window {
     std::jthread waiter_;
   };
 
+  // SDL makes SIGINT and SIGTERM a quit event on a desktop, and the event loop reads none before the first frame. Till
+  // then they end the app at once, as they do before SDL starts, even while a display that never answers holds it up.
   struct Video {
     explicit Video(Kind kind);
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video();
+    void handOverStops();  // to SDL
 
-    std::vector<const char*> setForDrivers;  // environment variables, until the window has opened
+    std::vector<const char*> setForDrivers;     // environment variables, until the window has opened
+    std::vector<struct sigaction> stopsForSdl;  // until they are handed over
   };
 
   Reprobe reprobe_;  // first, so that it is stopped last

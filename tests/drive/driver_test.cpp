@@ -180,6 +180,39 @@ std::vector<std::string> outliving(pid_t except = -1) {
   return commands;
 }
 
+// A display on the loopback that takes each connection and never answers, as one would whose driver hung.
+class MuteDisplay {
+ public:
+  MuteDisplay() {
+    constexpr int kFirstDisplayPort = 6000;
+    for (int number = 100; number < 200; ++number) {
+      const sockaddr_in address{.sin_family = AF_INET,
+                                .sin_port = htons(kFirstDisplayPort + number),
+                                .sin_addr = {htonl(INADDR_LOOPBACK)},
+                                .sin_zero = {}};
+      if (bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) continue;  // NOLINT
+      if (listen(listener_, 16) == 0) name_ = fmt::format("127.0.0.1:{}", number);
+      break;
+    }
+  }
+  MuteDisplay(const MuteDisplay&) = delete;
+  MuteDisplay& operator=(const MuteDisplay&) = delete;
+  ~MuteDisplay() { close(listener_); }
+
+  bool isListening() const { return !name_.empty(); }
+  const std::string& name() const { return name_; }
+
+  // The next connection, once it has come within 5 s; else -1.
+  int accept() const {
+    pollfd next{.fd = listener_, .events = POLLIN, .revents = 0};
+    return poll(&next, 1, 5000) == 1 ? ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+  }
+
+ private:
+  int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  std::string name_;
+};
+
 class Executables : public testing::Test {
  protected:
   // In the temporary folder, and with no display.
@@ -305,19 +338,12 @@ TEST_F(Executables, AnAppKilledAsItStartsLeavesNothingThatHoldsItsFolderOrItsOut
   }
 }
 
-// As it would if a driver hung: a display that takes the connection and never answers.
+// As it would if a driver hung.
 TEST_F(Executables, WhatAsksADriverThatHangsDiesWithTheApp) {
   ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
-  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  constexpr int kFirstDisplayPort = 6000;
-  int number = 100;
-  for (sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-       number < 200; ++number) {
-    address.sin_port = htons(kFirstDisplayPort + number);
-    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) break;  // NOLINT
-  }
-  ASSERT_EQ(listen(listener, 16), 0);
-  const std::string display = fmt::format("127.0.0.1:{}", number);
+  const MuteDisplay mute;
+  ASSERT_TRUE(mute.isListening());
+  const std::string display = mute.name();
   for (const bool isRemembered : {false, true}) {
     const std::string data = (folder.path() / fmt::format("data-{}", isRemembered)).string();
     if (isRemembered) folder.write(std::filesystem::path(data) / "caches/drawing", "processor");
@@ -334,7 +360,27 @@ TEST_F(Executables, WhatAsksADriverThatHangsDiesWithTheApp) {
     EXPECT_THAT(outliving(), testing::IsEmpty()) << (isRemembered ? "remembered" : "first start");
     for (const pid_t process : runningChildren(getpid())) kill(process, SIGKILL);
   }
-  close(listener);
+}
+
+// SIGINT as a terminal gives it, and SIGTERM as the system does when it shuts down.
+TEST_F(Executables, AStopEndsTheAppWhileItsStartWaitsForTheDisplay) {
+  const MuteDisplay mute;
+  ASSERT_TRUE(mute.isListening());
+  std::signal(SIGINT, SIG_DFL);  // which the app's children would otherwise get ignored, were the tests run so
+  for (const int stop : {SIGTERM, SIGINT}) {
+    const pid_t app = startProgram("quellmars", {"--data-dir", (folder.path() / "data").string()}, -1,
+                                   {{"DISPLAY", mute.name().c_str()}, {"QUELLMARS_DRAWING", "processor"}});
+    const int connection = mute.accept();  // the app asks for the display, with its window to come
+    EXPECT_GE(connection, 0);
+    kill(app, stop);
+    int status = 0;
+    for (int tries = 0; waitpid(app, &status, WNOHANG) == 0; ++tries) {
+      if (tries == 500) kill(app, SIGKILL);  // after 5 s
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop) << strsignal(stop) << ", status " << status;
+    close(connection);
+  }
 }
 
 TEST_F(Executables, NameInOneLineWhyTheyCannotStart) {
