@@ -48,12 +48,17 @@ fs::path made(const fs::path& folder) {
 // another program would still share it, and the lock with it, so each such child closes it first.
 int openLockFile(const fs::path& folder) {
   const fs::path file = folder / "lock";
+  constexpr const char* kNotPlain = "its file \"lock\" is not a plain file";
   const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0644);  // NOLINT
-  if (descriptor < 0) refuse(folder, std::strerror(errno));
   struct stat facts {};
+  if (descriptor < 0) {
+    const int cause = errno;
+    // A folder, a link or a socket in its place cannot be opened so, and is to blame rather than the data folder.
+    refuse(folder, lstat(file.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode) ? kNotPlain : std::strerror(cause));
+  }
   if (fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) {
     close(descriptor);
-    refuse(folder, "its file \"lock\" is not a plain file");
+    refuse(folder, kNotPlain);
   }
   return descriptor;
 }

@@ -1,4 +1,5 @@
 // Why the app cannot start, as it tells the user who has no terminal to read.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -90,12 +91,18 @@ TEST(Refusals, TellTheUserWhichFolderAndWhyInASentence) {
               testing::AnyOf("Cannot use the data folder " + readOnly.string() + ": read-only file system.",
                              "Cannot use the data folder " + readOnly.string() + ": permission denied."));
 
-  const fs::path odd = scratch.path() / "odd";
-  create_directories(odd);
-  ASSERT_EQ(mkfifo((odd / "lock").c_str(), 0600), 0);
-  const Refusal notAFile = start({"--data-dir", odd.string()});
-  EXPECT_EQ(notAFile.status, 1);
-  EXPECT_EQ(notAFile.told, "Cannot use the data folder " + odd.string() + ": its file \"lock\" is not a plain file.");
+  const std::function<void(const fs::path&)> oddLocks[]{
+      [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+      [](const fs::path& lock) { create_directory(lock); },
+      [&](const fs::path& lock) { create_symlink(scratch.path() / "elsewhere", lock); }};
+  for (std::size_t kind = 0; kind < std::size(oddLocks); ++kind) {
+    const fs::path odd = scratch.path() / fmt::format("odd-{}", kind);
+    create_directories(odd);
+    oddLocks[kind](odd / "lock");
+    const Refusal notAFile = start({"--data-dir", odd.string()});
+    EXPECT_EQ(notAFile.status, 1);
+    EXPECT_EQ(notAFile.told, "Cannot use the data folder " + odd.string() + ": its file \"lock\" is not a plain file.");
+  }
 
   const Refusal badOption = start({"--colour", "red"});
   EXPECT_EQ(badOption.status, 1);
