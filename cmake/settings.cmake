@@ -23,7 +23,8 @@ set(QUELLMARS_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
 add_library(project_options INTERFACE)
 target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 if(QUELLMARS_SANITIZE)
-  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+  # The undefined-behaviour group leaves out a double too large for the integer that it is turned into.
+  set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   # At -O1 with the sanitizers, g++ 12 takes initialised std::optional values for uninitialised ones.
   target_compile_options(project_options INTERFACE ${sanitizers} -O1 -g1 -Wno-maybe-uninitialized)
   target_compile_definitions(project_options INTERFACE _GLIBCXX_ASSERTIONS)

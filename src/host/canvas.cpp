@@ -29,6 +29,18 @@ template <typename Draw>
   if (gapTo < to) draw(gapTo, to);
 }
 
+// Whether the patch is thinner either way than a 1024th of a pixel, and so covers no pixel by as much as half of the
+// least share that one shows; stretched over less, its picture would take steps across a row that overflow. One of no
+// width, one that its turn flattens, and one with a number that is not one are thinner still.
+bool coversNothing(const Patch& patch) {
+  constexpr double kThinnest = 1.0 / 1024;
+  const Transform& toPixels = patch.toPixels;
+  const double stretch = std::abs(toPixels.xAxis.x * toPixels.yAxis.y - toPixels.xAxis.y * toPixels.yAxis.x);
+  const double across = std::abs(patch.box.width()) * stretch / toPixels.yScale();
+  const double down = std::abs(patch.box.height()) * stretch / toPixels.xScale();
+  return !(across >= kThinnest && down >= kThinnest);
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Window& window) : window_(window) {
@@ -102,7 +114,19 @@ void Canvas::clear(const SDL_Rect& area) {
 
 void Canvas::draw(const Bitmap* bitmap, const Patch& patch, bool covers) {
   const SDL_Surface* const source = bitmap ? bitmap->pixels.get() : nullptr;
-  if (bitmap && !source) return;
+  if ((bitmap && !source) || coversNothing(patch)) return;
+  // An origin far off, with a box that brings the patch back, is taken to the middle of the box, and so are the places
+  // that the pixels sample. Where that does not bring it near, it keeps the part of its move beyond the shift.
+  constexpr double kFar = 1 << 20;
+  const auto isNear = [](Point place) { return std::abs(place.x) <= kFar && std::abs(place.y) <= kFar; };
+  if (!isNear(patch.toPixels.origin)) {
+    const Point middle = patch.box.centre();
+    Patch moved = patch;
+    moved.box = {patch.box.left - middle.x, patch.box.top - middle.y, patch.box.right - middle.x,
+                 patch.box.bottom - middle.y};
+    moved.toPixels.origin = patch.toPixels(middle);
+    if (isNear(moved.toPixels.origin)) return draw(bitmap, moved, covers);
+  }
   const bool isSoft = patch.cornerRadius > 0 || !isUpright(patch.toPixels);
   // A patch is drawn as if it lay a whole number of pixels plus a fraction of 1/256 of one from the first pixel, so
   // that moved by whole pixels it makes the same pixels, moved along. A carried card comes back to the same few ways of
@@ -118,19 +142,20 @@ void Canvas::draw(const Bitmap* bitmap, const Patch& patch, bool covers) {
   const bool isOnWholePixels = source && patch.cornerRadius == 0 && isSmooth(*bitmap, *source, patch);
   const Point whole = isOnWholePixels ? Point{std::round(origin.x), std::round(origin.y)}
                                       : Point{std::floor(origin.x), std::floor(origin.y)};
-  Patch local = patch;
-  local.toPixels.xAxis = onGrid(patch.toPixels.xAxis);
-  local.toPixels.yAxis = onGrid(patch.toPixels.yAxis);
-  local.toPixels.origin = isOnWholePixels ? Point{}
-                                          : Point{std::round((origin.x - whole.x) * kFractions) / kFractions,
-                                                  std::round((origin.y - whole.y) * kFractions) / kFractions};
-  const SDL_Point shift{static_cast<int>(whole.x), static_cast<int>(whole.y)};
   Transform toPixels = patch.toPixels;
   if (isOnWholePixels) toPixels.origin = whole;
   Box bounds = toPixels(patch.box);
   if (isSoft) bounds = {bounds.left - 1, bounds.top - 1, bounds.right + 1, bounds.bottom + 1};
   const SDL_Rect area = pixelsIn(bounds, clip_);
   if (SDL_RectEmpty(&area)) return;
+  const SDL_Point shift{static_cast<int>(std::clamp(whole.x, -kFar, kFar)),
+                        static_cast<int>(std::clamp(whole.y, -kFar, kFar))};
+  Patch local = patch;
+  local.toPixels.xAxis = onGrid(patch.toPixels.xAxis);
+  local.toPixels.yAxis = onGrid(patch.toPixels.yAxis);
+  local.toPixels.origin = isOnWholePixels ? whole - Point{1.0 * shift.x, 1.0 * shift.y}
+                                          : Point{std::round((origin.x - shift.x) * kFractions) / kFractions,
+                                                  std::round((origin.y - shift.y) * kFractions) / kFractions};
   const Drawn* const drawn = bitmap && keepsDrawn_ ? drawnOnce(*bitmap, local, isSoft) : nullptr;
   if (!drawn) {
     drawMoved(bitmap, local, {area.x - shift.x, area.y - shift.y, area.w, area.h}, shift, covers, isSoft);

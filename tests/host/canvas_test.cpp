@@ -1,5 +1,6 @@
 // The processor's canvas on its own: the areas that a box takes on the pixels, whatever its numbers, and what it keeps
 // drawn of pictures laid in the same way again.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,6 +96,16 @@ class KeptPatches : public testing::Test {
     mostKept = std::max(mostKept, keeping.drawnBytes());
   }
 
+  void prepare(std::size_t pictures) {
+    for (Canvas* canvas : {&keeping, &fresh}) {
+      canvas->setClip({0, 0, kWidth, kHeight});
+      canvas->clear({0, 0, kWidth, kHeight});
+      auto& uploaded = canvas == &keeping ? keptPictures : freshPictures;
+      for (std::size_t i = 0; i < pictures; ++i)
+        uploaded.push_back(canvas->upload(makePicture(static_cast<int>(i)), true));
+    }
+  }
+
   void drawAll() {
     for (std::size_t i = 0; i < kPictures; ++i) draw(i, 1.25);
   }
@@ -124,13 +135,7 @@ class KeptPatches : public testing::Test {
 };
 
 TEST_F(KeptPatches, StayWithinOneCapForAllPicturesAndLeaveTheSamePixels) {
-  for (Canvas* canvas : {&keeping, &fresh}) {
-    canvas->setClip({0, 0, kWidth, kHeight});
-    canvas->clear({0, 0, kWidth, kHeight});
-    auto& pictures = canvas == &keeping ? keptPictures : freshPictures;
-    for (std::size_t i = 0; i < kPictures; ++i)
-      pictures.push_back(canvas->upload(makePicture(static_cast<int>(i)), true));
-  }
+  prepare(kPictures);
   keeping.keepDrawn(true);
   drawAll();  // each way seen once
   EXPECT_EQ(mostKept, 0);
@@ -153,6 +158,60 @@ TEST_F(KeptPatches, StayWithinOneCapForAllPicturesAndLeaveTheSamePixels) {
   draw(0, 7);
   EXPECT_LE(mostKept, Canvas::kMostDrawnBytes);
   expectSamePixels("too large to keep");
+}
+
+// Each on the fresh canvas alone, with a picture and without, which leaves the pixels as the other's.
+TEST_F(KeptPatches, ThatCoverNothingDrawNothingHoweverFarOffOrThin) {
+  prepare(1);
+  const Transform turned = Transform::of({300, 200}, 10, 1, 1);
+  const Transform flattened{.xAxis = {1, 1}, .yAxis = {2, 2}, .origin = {300, 200}};
+  const std::pair<Box, Transform> cases[] = {
+      {{0, 0, 100, 100}, Transform::of({3e9, 50}, 0, 1, 1)},
+      {{0, 0, 100, 100}, Transform::of({-3e9, -3e9}, 10, 1, 1)},
+      {{0, 0, 100, 100}, Transform::of({50, 1e300}, 10, 1, 1)},
+      {{0, 0, 0, 100}, turned},
+      {{0, 0, 100, 1e-9}, turned},
+      {{0, 0, 100, 100}, Transform::of({300, 200}, 10, 0, 1)},
+      {{0, 0, 100, 100}, Transform::of({300, 200}, 10, 1, 1e-12)},
+      {{0, 0, 100, 100}, flattened},
+      {{0, 0, 100, kInfinity}, flattened},
+      {{0, 0, kNaN, 100}, turned},
+  };
+  for (const auto& [box, toPixels] : cases) {
+    for (const Bitmap* picture : std::array<const Bitmap*, 2>{&freshPictures[0], nullptr}) {
+      for (const double radius : {0.0, 8.0}) {
+        fresh.draw(picture,
+                   {.box = box,
+                    .toPixels = toPixels,
+                    .cornerRadius = radius,
+                    .texels = {0, 0, 1, 1},
+                    .color = {0xFF, 0xFF, 0xFF, 0xFF}},
+                   false);
+      }
+    }
+  }
+  expectSamePixels("nothing covered");
+}
+
+// An origin that lies far off, with a box that brings the patch back, draws the pixels of the same box around an origin
+// where it lies.
+TEST_F(KeptPatches, ThatLieFarOffAndComeBackDrawWhatTheyWouldNearer) {
+  prepare(1);
+  for (const double far : {3e9, -3e9, 1e15}) {
+    for (const double radius : {0.0, 8.0}) {
+      const auto patch = [radius](double away) {
+        return Patch{.box = {-100 - away, -50 - away, 100 - away, 50 - away},
+                     .toPixels = Transform::of({200.25 + away, 100.5 + away}, 0, 1, 1),
+                     .cornerRadius = radius,
+                     .texels = {0, 0, 1, 1},
+                     .color = {0xFF, 0xFF, 0xFF, 0xFF}};
+      };
+      for (Canvas* canvas : {&keeping, &fresh}) canvas->clear({0, 0, kWidth, kHeight});
+      keeping.draw(&keptPictures[0], patch(0), false);
+      fresh.draw(&freshPictures[0], patch(far), false);
+      expectSamePixels(fmt::format("{} away, corners of {}", far, radius));
+    }
+  }
 }
 
 }  // namespace
