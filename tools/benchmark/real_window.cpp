@@ -29,11 +29,11 @@ constexpr Duration kSampleTime = 10s;
 constexpr Duration kPointerInterval = 17ms;  // a mouse that is read 60 times a second
 constexpr int kGamesEntered = 200;
 
-// In milliseconds; negative if no frame came.
-double timeToFirstFrame(const std::filesystem::path& dataDir) {
+// In milliseconds.
+Measured timeToFirstFrame(const std::filesystem::path& dataDir) {
   const std::string app = std::filesystem::read_symlink("/proc/self/exe").replace_filename("quellmars");
   std::array<int, 2> ends{};
-  if (pipe(ends.data()) != 0) return -1;
+  if (pipe(ends.data()) != 0) return {.failure = "no pipe for its log"};
   const Clock::time_point start = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
@@ -48,17 +48,22 @@ double timeToFirstFrame(const std::filesystem::path& dataDir) {
   for (char next = 0; !hasFrame() && read(ends[0], &next, 1) == 1;) log += next;
   const std::chrono::duration<double, std::milli> time = Clock::now() - start;
   kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
+  int status = 0;
+  waitpid(child, &status, 0);
   close(ends[0]);
-  return hasFrame() ? time.count() : -1;
+  return hasFrame() ? Measured{.figures = {time.count()}} : Measured{.failure = failureOf(status, log)};
 }
 
-Figures medianStart() {
+Measured medianStart() {
   const TempFolder folder;
-  Figures times(kStarts);
-  std::ranges::generate(times, [&] { return timeToFirstFrame(folder.path()); });
+  Figures times;
+  for (int start = 0; start < kStarts; ++start) {
+    Measured measured = timeToFirstFrame(folder.path());
+    if (measured.figures.empty()) return measured;
+    times.push_back(measured.figures[0]);
+  }
   std::ranges::sort(times);
-  return times.front() < 0 ? Figures{} : Figures{times[kStarts / 2]};
+  return {.figures = {times[kStarts / 2]}};
 }
 
 Figures emptyWindowMemory() {
@@ -182,29 +187,38 @@ void print(std::string_view figure, double value, std::string_view unit, std::st
 }  // namespace
 
 bool reportRealWindow() {
-  const Figures start = medianStart();
-  const Figures empty = inFreshProcess(emptyWindowMemory);
-  const Figures live = inFreshProcess([] { return restAndDrag(std::nullopt); });
-  const Figures grown = inFreshProcess(growth);
-  if (start.empty() || empty.empty() || live.empty() || grown.empty()) {
-    fmt::print(stderr, "the app could not be run in a window\n");
-    return false;
+  const Measured start = medianStart();
+  const Measured empty = inFreshProcess(emptyWindowMemory);
+  const Measured live = inFreshProcess([] { return restAndDrag(std::nullopt); });
+  const Measured grown = inFreshProcess(growth);
+  bool isMeasured = true;
+  for (const auto& [figure, measured] : {std::pair{"the time to the first frame", &start},
+                                         {"the memory of an empty window", &empty},
+                                         {"the menu and a dealt table at rest", &live},
+                                         {"the growth over games entered and left", &grown}}) {
+    if (!measured->figures.empty()) continue;
+    if (isMeasured) fmt::print(stderr, "the app could not be run in a window\n");
+    fmt::print(stderr, "{} could not be measured: {}\n", figure, measured->failure);
+    isMeasured = false;
   }
-  const bool isOnGpu = live[6] != 0;
-  const Figures other = inFreshProcess([isOnGpu] { return restAndDrag(isOnGpu ? Drawing::Processor : Drawing::Gpu); });
-  const Figures& gpu = isOnGpu ? live : other;
-  const Figures& processor = isOnGpu ? other : live;
-  print("from exec to the first frame (median)", start[0], "ms", "target 230");
-  print("frames drawn while nothing changes", live[0], "", "target 0");
-  print("processor at rest on the menu", live[1], "%", "target 0.5");
-  print("processor at rest on a dealt table", live[2], "%", "target 0.5");
-  print("memory on a dealt table, beyond an empty window", live[3] - empty[0], "MiB", "target 100");
-  print(fmt::format("growth after {} games entered and left", kGamesEntered), grown[0], "MiB", "target 1");
+  if (!isMeasured) return false;
+  const Figures& rest = live.figures;
+  const bool isOnGpu = rest[6] != 0;
+  const Measured other = inFreshProcess([isOnGpu] { return restAndDrag(isOnGpu ? Drawing::Processor : Drawing::Gpu); });
+  const Measured& gpu = isOnGpu ? live : other;
+  const Measured& processor = isOnGpu ? other : live;
+  print("from exec to the first frame (median)", start.figures[0], "ms", "target 230");
+  print("frames drawn while nothing changes", rest[0], "", "target 0");
+  print("processor at rest on the menu", rest[1], "%", "target 0.5");
+  print("processor at rest on a dealt table", rest[2], "%", "target 0.5");
+  print("memory on a dealt table, beyond an empty window", rest[3] - empty.figures[0], "MiB", "target 100");
+  print(fmt::format("growth after {} games entered and left", kGamesEntered), grown.figures[0], "MiB", "target 1");
   fmt::print("this machine draws {}\n", isOnGpu ? "through OpenGL" : "on the processor");
-  const auto printPath = [](std::string_view path, const Figures& figures, std::string_view carryTarget,
+  const auto printPath = [](std::string_view path, const Measured& measured, std::string_view carryTarget,
                             std::string_view memoryTarget) {
+    const Figures& figures = measured.figures;
     if (figures.empty()) {
-      fmt::print("drawing {} could not be measured\n", path);
+      fmt::print("drawing {} could not be measured: {}\n", path, measured.failure);
       return;
     }
     print(fmt::format("processor while a card is carried, {}", path), figures[4], "%",
@@ -212,7 +226,9 @@ bool reportRealWindow() {
     print(fmt::format("resident memory on a dealt table, {}", path), figures[3], "MiB", memoryTarget);
   };
   printPath("on the processor", processor, "target 5", "target 107");
-  printPath("through OpenGL", gpu.empty() || gpu[6] == 0 ? Figures{} : gpu, "", "");
+  const bool isDrawnOnGpu = !gpu.figures.empty() && gpu.figures[6] != 0;
+  printPath("through OpenGL", isDrawnOnGpu || gpu.figures.empty() ? gpu : Measured{.failure = "the processor drew it"},
+            "", "");
   return true;
 }
 
