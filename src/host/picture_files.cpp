@@ -333,7 +333,11 @@ Surface decodePicture(const std::filesystem::path& file) {
 // The decoders start up here, on the event thread, rather than on the worker's and the renderer's at once.
 PictureFiles::PictureFiles() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
-PictureFiles::~PictureFiles() = default;
+PictureFiles::~PictureFiles() {
+  if (!worker_) return;
+  stopping_.request_stop();
+  SDL_WaitThread(worker_, nullptr);
+}
 
 std::optional<Size> PictureFiles::sizeFromHeader(const std::filesystem::path& file) {
   return claimedSize(openStream(file).get());
@@ -352,7 +356,15 @@ void PictureFiles::queue(Job job) {
   const std::scoped_lock lock(mutex_);
   waiting_.push_back(std::move(job));
   ++unfinished_;
-  if (!worker_.joinable()) worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
+  if (!worker_) {
+    const SDL_ThreadFunction run = [](void* files) {
+      auto& self = *static_cast<PictureFiles*>(files);
+      self.work(self.stopping_.get_token());
+      return 0;
+    };
+    worker_ = SDL_CreateThread(run, "pictures", this);
+    if (!worker_) throwSdlError("cannot start the thread that decodes pictures");
+  }
   changed_.notify_all();
 }
 

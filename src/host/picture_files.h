@@ -4,8 +4,8 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <stop_token>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/ports.h"
@@ -82,7 +82,10 @@ class PictureFiles : public Pictures {
   std::deque<Job> waiting_;
   std::vector<Job> done_;
   std::size_t unfinished_ = 0;
-  std::jthread worker_;  // made for the first picture; last, so that it stops before the rest goes
+  std::stop_source stopping_;
+  // Made for the first picture. A thread of SDL's, as the decoders leave SDL's error text in memory of the thread's
+  // own, which SDL lets go only at the end of a thread that it started.
+  SDL_Thread* worker_ = nullptr;
 };
 
 }  // namespace qd
