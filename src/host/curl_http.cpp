@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 #include "engine/handle.h"
@@ -15,7 +16,7 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 // Further requests wait their turn, so that a server that never answers cannot use up the files the app may open, and
 // a list of many pictures, each of which holds its bytes until it is done, cannot flood the memory.
-constexpr long kMaxConnections = 4;
+constexpr std::size_t kMaxRunning = 4;
 constexpr int kLongestWaitMs = 100;
 
 }  // namespace
@@ -31,13 +32,20 @@ class CurlHttp::Transfer {
     set(CURLOPT_PRIVATE, this);
     set(CURLOPT_WRITEDATA, this);
     set(CURLOPT_WRITEFUNCTION, &receive);
-    isDone_ = curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK;
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() { curl_multi_remove_handle(multi_, easy_.get()); }
 
   bool isDone() const { return isDone_; }
+  bool isRunning() const { return isStarted_ && !isDone_; }
+  bool isWaiting() const { return !isStarted_; }
+
+  // The limits on its time count from here.
+  void start() {
+    isStarted_ = true;
+    isDone_ = curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK;
+  }
 
   void end(CURLcode result) {
     long status = 0;
@@ -48,6 +56,7 @@ class CurlHttp::Transfer {
     const bool isWhole = pictureEnd_ ? hasPictureEnded_ : result == CURLE_OK;
     hasSucceeded_ = isWhole && status / 100 == 2 && status != kPartialContent;
     isDone_ = true;
+    if (!hasSucceeded_) std::string().swap(body_);
   }
 
   void reply() { onReply_(hasSucceeded_ ? HttpReply(std::move(body_)) : std::nullopt); }
@@ -65,6 +74,8 @@ class CurlHttp::Transfer {
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTime.count()));
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTime.count()));
+    set(CURLOPT_LOW_SPEED_LIMIT, limits.slowestBytesPerSecond);
+    set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::chrono::ceil<Seconds>(limits.stallTime).count()));
     set(CURLOPT_QUICK_EXIT, 1L);  // or else dropping a transfer waits for its name lookup
   }
 
@@ -103,6 +114,7 @@ class CurlHttp::Transfer {
   std::string body_;
   std::optional<PictureEnd> pictureEnd_;
   bool hasPictureEnded_ = false;
+  bool isStarted_ = false;
   bool isDone_ = false;
   bool hasSucceeded_ = false;
 };
@@ -113,7 +125,7 @@ class CurlHttp::Multi {
   Multi() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     handle_.reset(curl_multi_init());
-    curl_multi_setopt(handle(), CURLMOPT_MAX_TOTAL_CONNECTIONS, kMaxConnections);
+    curl_multi_setopt(handle(), CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(kMaxRunning));
   }
   Multi(const Multi&) = delete;
   Multi& operator=(const Multi&) = delete;
@@ -147,6 +159,7 @@ CurlHttp::~CurlHttp() = default;
 void CurlHttp::send(HttpRequest request, std::function<void(HttpReply)> onReply) {
   if (!multi_) multi_ = std::make_unique<Multi>();
   transfers_.push_back(std::make_unique<Transfer>(multi_->handle(), request, limits_, std::move(onReply)));
+  startWaiting();
 }
 
 void CurlHttp::poll() {
@@ -158,16 +171,32 @@ void CurlHttp::poll() {
 void CurlHttp::finish() {
   while (isBusy()) {
     multi_->work();
-    std::ranges::all_of(transfers_, &Transfer::isDone) ? deliver() : multi_->waitForWork();
+    deliver();
+    if (isBusy()) multi_->waitForWork();
+  }
+}
+
+// In the order of the requests.
+void CurlHttp::startWaiting() {
+  auto running = static_cast<std::size_t>(std::ranges::count_if(transfers_, &Transfer::isRunning));
+  for (const auto& transfer : transfers_) {
+    if (running == kMaxRunning) return;
+    if (!transfer->isWaiting()) continue;
+    transfer->start();
+    running += transfer->isRunning() ? 1 : 0;
   }
 }
 
 void CurlHttp::deliver() {
   // Taken out first, because a reply may send further requests.
   const auto done = std::stable_partition(transfers_.begin(), transfers_.end(), std::not_fn(&Transfer::isDone));
-  const std::vector replies(std::make_move_iterator(done), std::make_move_iterator(transfers_.end()));
+  std::vector replies(std::make_move_iterator(done), std::make_move_iterator(transfers_.end()));
   transfers_.erase(done, transfers_.end());
-  for (const auto& transfer : replies) transfer->reply();
+  startWaiting();
+  for (auto& transfer : replies) {
+    transfer->reply();
+    transfer.reset();  // its body
+  }
 }
 
 }  // namespace qd

@@ -9,9 +9,14 @@
 
 namespace qd {
 
+// A request's time counts from when it starts, and not while it waits its turn.
 struct HttpLimits {
   Duration connectTime = 10s;
   Duration totalTime = 30s;
+  // A transfer that brings fewer bytes a second than this for so long has stalled, and ends, so that a host that
+  // takes requests and hardly answers them cannot hold up the rest for long. Counted in whole seconds.
+  Duration stallTime = 5s;
+  long slowestBytesPerSecond = 1024;
   std::size_t bodyBytes = std::size_t{8} << 20U;
 };
 
@@ -27,13 +32,15 @@ class CurlHttp : public Http {
   // Does what can be done without waiting.
   void poll();
 
-  // Waits for every request, also for those that the replies lead to. Replies come in the order of the requests.
+  // Waits for every request, also for those that the replies lead to. Each reply is handed over, and let go of, as
+  // soon as its transfer ends.
   void finish();
 
  private:
   class Multi;
   class Transfer;
 
+  void startWaiting();
   void deliver();
 
   HttpLimits limits_;

@@ -41,6 +41,17 @@ class LoopbackHttp : public testing::Test {
       response.set_content(picture_.substr(0, picture_.size() * 6 / 10), "image/png");
     });
     server_.Get("/silent", [this](const Request&, Response&) { testEnded_.wait(); });
+    server_.Get("/headers", [this](const Request&, Response& response) {
+      response.set_content_provider(100, "image/png", [this](std::size_t, std::size_t, httplib::DataSink&) {
+        testEnded_.wait();
+        return false;
+      });
+    });
+    server_.Get("/trickle", [this](const Request&, Response& response) {
+      response.set_chunked_content_provider("image/png", [this](std::size_t, httplib::DataSink& sink) {
+        return testEnded_.wait_for(100ms) == std::future_status::timeout && sink.write("\0", 1);
+      });
+    });
     // The picture and then more zeros than the app could hold, for as long as the app reads them.
     server_.Get("/padded", [this](const Request&, Response& response) {
       response.set_chunked_content_provider("image/png", [this](std::size_t offset, httplib::DataSink& sink) {
@@ -57,6 +68,8 @@ class LoopbackHttp : public testing::Test {
       --atOnce_;
       response.set_content("slow", "text/plain");
     });
+    // Each stalled request holds one of the server's threads.
+    server_.new_task_queue = [] { return new httplib::ThreadPool(64); };
     thread_ = std::jthread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
   }
@@ -145,6 +158,31 @@ TEST_F(LoopbackHttp, ASilentServerHoldsUpNeitherAFrameNorOtherRequests) {
   while (!last) http.poll();
   EXPECT_EQ(last->size(), 2);
   EXPECT_TRUE(http.isBusy());
+}
+
+// However many stalled requests came first, the rest are sent once those are dropped, and have their whole time.
+TEST_F(LoopbackHttp, AHostThatStallsHoldsUpTheRequestsBehindItOnlyForAWhile) {
+  for (const char* stalling : {"/silent", "/headers", "/trickle"}) {
+    CurlHttp http({.totalTime = 1500ms, .stallTime = 1s});
+    std::vector<HttpReply> replies;
+    const auto onReply = [&](HttpReply reply) { replies.push_back(std::move(reply)); };
+    for (int request = 0; request < 8; ++request) http.send({url(stalling)}, onReply);
+    http.send({url("/bytes/1")}, onReply);
+    http.finish();
+    std::vector<HttpReply> expected(8);
+    expected.emplace_back(std::string(1, '\0'));
+    EXPECT_EQ(replies, expected) << stalling;
+  }
+}
+
+TEST_F(LoopbackHttp, EachReplyIsHandedOverAsItsTransferEnds) {
+  CurlHttp http({.totalTime = 1s});
+  std::vector<HttpReply> replies;
+  const auto onReply = [&](HttpReply reply) { replies.push_back(std::move(reply)); };
+  http.send({url("/silent")}, onReply);
+  http.send({url("/bytes/1")}, onReply);
+  http.finish();
+  EXPECT_EQ(replies, (std::vector<HttpReply>{std::string(1, '\0'), std::nullopt}));
 }
 
 TEST_F(LoopbackHttp, ASilentServerCannotUseUpTheOpenFiles) {
