@@ -1,7 +1,9 @@
 #include "promo/replies.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <vector>
 
 #include "engine/strings.h"
 
@@ -14,7 +16,108 @@ constexpr std::size_t kMaxLabelBytes = 100;
 // Each entry costs a download, and thousands of those at once would leave the app no file to save to.
 constexpr std::size_t kMaxEntries = 200;
 
-Json parse(std::string_view body) { return Json::parse(body, nullptr, false); }
+// What is read of a reply: some fields of its object, and some of each entry of one list among them.
+struct ListShape {
+  std::vector<std::string_view> fields;
+  std::string_view list;
+  std::vector<std::string_view> entryFields;
+};
+
+// Keeps of a reply only what is read: the plain values of the fields that the shape names, in the reply's object and in
+// the first entries of its list. The rest is checked to be JSON and let go of, so that a reply of a great many entries,
+// or nested ever deeper, costs little more than its text. A value that is read and nests reads as null.
+class ListReader {
+ public:
+  explicit ListReader(const ListShape& shape) : shape_(shape) {}
+
+  Json take() { return std::move(reply_); }
+
+  bool null() { return keep(nullptr); }
+  bool boolean(bool value) { return keep(value); }
+  bool number_integer(Json::number_integer_t value) { return keep(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return keep(value); }
+  bool number_float(Json::number_float_t value, const std::string& /*text*/) { return keep(value); }
+  bool string(std::string& value) { return keep(std::move(value)); }
+  bool binary(Json::binary_t& /*value*/) { return keep(nullptr); }
+  bool key(std::string& name) {
+    if (isKeeping()) key_ = std::move(name);
+    return true;
+  }
+  bool start_object(std::size_t /*size*/) { return open(Json::value_t::object); }
+  bool start_array(std::size_t /*size*/) { return open(Json::value_t::array); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool parse_error(std::size_t /*at*/, const std::string& /*token*/, const Json::exception& /*error*/) { return false; }
+
+ private:
+  enum Level : std::size_t { kReply, kField, kEntry, kEntryField };
+
+  bool isKeeping() const { return depth_ == open_.size(); }
+
+  static bool names(const std::vector<std::string_view>& fields, std::string_view key) {
+    return std::ranges::find(fields, key) != fields.end();
+  }
+
+  // Where a value that comes now is kept; null when it is not read.
+  Json* place() {
+    if (open_.empty()) return &reply_;
+    Json& parent = *open_.back();
+    switch (open_.size()) {
+      case kField: return key_ == shape_.list || names(shape_.fields, key_) ? &parent[key_] : nullptr;
+      case kEntry:
+        if (parent.size() == kMaxEntries) return nullptr;
+        parent.push_back(nullptr);
+        return &parent.back();
+      default: return names(shape_.entryFields, key_) ? &parent[key_] : nullptr;
+    }
+  }
+
+  // The reply is an object, the list an array, and each of its entries an object.
+  bool mayOpen(Json::value_t type) const {
+    switch (open_.size()) {
+      case kReply: return type == Json::value_t::object;
+      case kField: return type == Json::value_t::array && key_ == shape_.list;
+      case kEntry: return type == Json::value_t::object;
+      default: return false;
+    }
+  }
+
+  bool keep(Json value) {
+    if (isKeeping()) {
+      if (Json* const at = place()) *at = std::move(value);
+    }
+    return true;
+  }
+
+  bool open(Json::value_t type) {
+    if (isKeeping()) {
+      Json* const at = place();
+      if (at != nullptr && mayOpen(type)) {
+        *at = Json(type);
+        open_.push_back(at);
+      }
+    }
+    ++depth_;
+    return true;
+  }
+
+  bool close() {
+    --depth_;
+    if (open_.size() > depth_) open_.pop_back();
+    return true;
+  }
+
+  const ListShape& shape_;
+  Json reply_;
+  std::vector<Json*> open_;  // the reply, the list and the entry, as far as they are open and kept
+  std::size_t depth_ = 0;    // of all that is open
+  std::string key_;
+};
+
+Json parse(std::string_view body, const ListShape& shape) {
+  ListReader reader(shape);
+  return Json::sax_parse(body, &reader) ? reader.take() : Json(Json::value_t::discarded);
+}
 
 // Null when there is no such field. A reference, because copying a deeply nested value would overflow the stack.
 const Json& field(const Json& object, const std::string& key) {
@@ -31,10 +134,9 @@ std::string textOf(const Json& object, const std::string& key) {
 
 std::optional<double> numberOf(const Json& object, const std::string& key) { return parseNumber(textOf(object, key)); }
 
-std::span<const Json> firstEntries(const Json& list) {
+std::span<const Json> entriesOf(const Json& list) {
   if (!list.is_array()) return {};
-  const auto& entries = list.get_ref<const Json::array_t&>();
-  return {entries.data(), std::min<std::size_t>(entries.size(), kMaxEntries)};
+  return list.get_ref<const Json::array_t&>();
 }
 
 std::string labelOf(const Json& object, const std::string& key) {
@@ -73,7 +175,8 @@ std::optional<FeaturedGame> featuredGameOf(const Json& entry) {
 }  // namespace
 
 std::optional<AdList> parseAdList(std::string_view body, const AdFields& fields) {
-  const Json reply = parse(body);
+  const Json reply =
+      parse(body, {{"app_id", "cnt"}, "ads", {"id", "old_app_id", fields.platform, fields.picture, fields.link}});
   if (reply.is_discarded()) return std::nullopt;
 
   AdList list;
@@ -81,7 +184,7 @@ std::optional<AdList> parseAdList(std::string_view body, const AdFields& fields)
   const Json& entries = field(reply, "ads");
   if (!entries.is_array()) return list;
   const double count = numberOf(reply, "cnt").value_or(0);
-  for (double position = 1; const Json& entry : firstEntries(entries)) {
+  for (double position = 1; const Json& entry : entriesOf(entries)) {
     if (position++ > count) break;
     if (std::optional<Ad> ad = adOf(entry, fields)) list.ads.push_back(std::move(*ad));
   }
@@ -91,12 +194,15 @@ std::optional<AdList> parseAdList(std::string_view body, const AdFields& fields)
 bool isJson(std::string_view body) { return Json::accept(body); }
 
 std::optional<PromoList> parsePromoList(std::string_view body) {
-  const Json reply = parse(body);
+  const Json reply = parse(body, {{},
+                                  "games",
+                                  {"id", "name", "img", "url_google", "url_apple", "featured", "version", "max_shows",
+                                   "featured_img_portrait", "featured_img_close"}});
   const Json& entries = field(reply, "games");
   if (!entries.is_array()) return std::nullopt;
 
   PromoList list;
-  for (const Json& entry : firstEntries(entries)) {
+  for (const Json& entry : entriesOf(entries)) {
     list.our_games.push_back(gameOf(entry));
     if (numberOf(entry, "featured") == 1) list.featured_game = featuredGameOf(entry);
   }

@@ -8,6 +8,7 @@
 #include "engine/files.h"
 #include "host/picture_files.h"
 #include "promo/our_games_featured.h"
+#include "promo/replies.h"
 #include "support/journey.h"
 #include "support/menu_harness.h"
 #include "support/promo_server.h"
@@ -373,6 +374,31 @@ TEST_F(CrossPromotion, RepliesThatComeLateFindTheirScreensGone) {
   app.wait(0ms);
   EXPECT_EQ(app.overlay(), "");
   for (const char* late : {"featured.jpg", "tmp1.png"}) EXPECT_FALSE(app.find(late)) << late;
+}
+
+// Of a list only its first entries are kept, and only the fields that are read, but all of it must be JSON.
+TEST(PromoList, IsKeptOnlyAsFarAsItIsReadAndCheckedToItsEnd) {
+  const std::string game = R"({"name": "A", "img": "https://a/", "more": [{"name": "B"}, {}], "name": "C"})";
+  std::string tiny = R"({"games": [)" + game;  // just under 4 MiB of entries, nearly all empty
+  while (tiny.size() < (std::size_t{4} << 20U) - 8) tiny += ",{}";
+  const std::string deep = std::string(std::size_t{1} << 20U, '[') + std::string(std::size_t{1} << 20U, ']');
+  struct Case {
+    std::string reply;
+    std::optional<std::size_t> games;
+  };
+  for (const auto& [reply, games] :
+       {Case{tiny + "]}", 200},
+        {tiny + "]", std::nullopt},
+        {tiny + "]}]", std::nullopt},
+        {std::string(std::size_t{4} << 20U, '['), std::nullopt},
+        {R"({"games": [)" + game + "," + deep + R"(], "games": 1, "games": [)" + game + "]}", 1},
+        {R"({"games": {"games": [)" + game + "]}}", std::nullopt}}) {
+    const std::optional<PromoList> list = parsePromoList(reply);
+    ASSERT_EQ(list ? std::optional(list->our_games.size()) : std::nullopt, games) << reply.substr(reply.size() - 40);
+    if (!list) continue;
+    EXPECT_EQ(list->our_games[0].name, "C");
+    EXPECT_EQ(list->our_games[0].img, "https://a/");
+  }
 }
 
 TEST(FeaturedRule, ShowsEveryFifteenthStartUpToItsLimitAndAfreshForANewVersion) {
