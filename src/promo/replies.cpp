@@ -114,9 +114,33 @@ class ListReader {
   std::string key_;
 };
 
+// The parser keeps what it has read since the last text or number, to name it in an error, and spells each tab or line
+// break there as eight characters. Blanks between values mean nothing, so each run of them is made one space first,
+// and a reply that is nearly all blanks costs no more than its text.
+std::string withBlanksFolded(std::string_view json) {
+  std::string folded;
+  folded.reserve(json.size());
+  bool isInText = false;
+  bool isEscaped = false;
+  bool isAfterBlank = false;
+  for (const char c : json) {
+    if (isInText) {
+      folded += c;
+      isInText = isEscaped || c != '"';
+      isEscaped = !isEscaped && c == '\\';
+      continue;
+    }
+    const bool isBlank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (!isBlank || !isAfterBlank) folded += isBlank ? ' ' : c;
+    isInText = c == '"';
+    isAfterBlank = isBlank;
+  }
+  return folded;
+}
+
 Json parse(std::string_view body, const ListShape& shape) {
   ListReader reader(shape);
-  return Json::sax_parse(body, &reader) ? reader.take() : Json(Json::value_t::discarded);
+  return Json::sax_parse(withBlanksFolded(body), &reader) ? reader.take() : Json(Json::value_t::discarded);
 }
 
 // Null when there is no such field. A reference, because copying a deeply nested value would overflow the stack.
@@ -191,7 +215,7 @@ std::optional<AdList> parseAdList(std::string_view body, const AdFields& fields)
   return list;
 }
 
-bool isJson(std::string_view body) { return Json::accept(body); }
+bool isJson(std::string_view body) { return Json::accept(withBlanksFolded(body)); }
 
 std::optional<PromoList> parsePromoList(std::string_view body) {
   const Json reply = parse(body, {{},

@@ -378,10 +378,11 @@ TEST_F(CrossPromotion, RepliesThatComeLateFindTheirScreensGone) {
 
 // Of a list only its first entries are kept, and only the fields that are read, but all of it must be JSON.
 TEST(PromoList, IsKeptOnlyAsFarAsItIsReadAndCheckedToItsEnd) {
-  const std::string game = R"({"name": "A", "img": "https://a/", "more": [{"name": "B"}, {}], "name": "C"})";
+  const std::string game = R"({"name": "A", "img": "a\"  b\\", "more": [{"name": "B"}, {}], "name": "C"})";
   std::string tiny = R"({"games": [)" + game;  // just under 4 MiB of entries, nearly all empty
   while (tiny.size() < (std::size_t{4} << 20U) - 8) tiny += ",{}";
   const std::string deep = std::string(std::size_t{1} << 20U, '[') + std::string(std::size_t{1} << 20U, ']');
+  const std::string blanks(std::size_t{4} << 20U, '\n');
   struct Case {
     std::string reply;
     std::optional<std::size_t> games;
@@ -392,12 +393,15 @@ TEST(PromoList, IsKeptOnlyAsFarAsItIsReadAndCheckedToItsEnd) {
         {tiny + "]}]", std::nullopt},
         {std::string(std::size_t{4} << 20U, '['), std::nullopt},
         {R"({"games": [)" + game + "," + deep + R"(], "games": 1, "games": [)" + game + "]}", 1},
-        {R"({"games": {"games": [)" + game + "]}}", std::nullopt}}) {
+        {R"({"games": {"games": [)" + game + "]}}", std::nullopt},
+        {blanks + R"({"games":)" + blanks + "[" + game + "]}" + blanks, 1},
+        {R"({"games": [)" + game + ", 1 2]}", std::nullopt},
+        {blanks + "x", std::nullopt}}) {
     const std::optional<PromoList> list = parsePromoList(reply);
     ASSERT_EQ(list ? std::optional(list->our_games.size()) : std::nullopt, games) << reply.substr(reply.size() - 40);
     if (!list) continue;
     EXPECT_EQ(list->our_games[0].name, "C");
-    EXPECT_EQ(list->our_games[0].img, "https://a/");
+    EXPECT_EQ(list->our_games[0].img, "a\"  b\\");
   }
 }
 
