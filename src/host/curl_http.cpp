@@ -195,7 +195,7 @@ void CurlHttp::deliver() {
   startWaiting();
   for (auto& transfer : replies) {
     transfer->reply();
-    transfer.reset();  // its body
+    transfer.reset();  // its handle and buffers too, before the next reply
   }
 }
 
