@@ -297,9 +297,10 @@ const SeenItem* beside(const std::vector<SeenItem>& seen, const SeenItem& item, 
   return nearest;
 }
 
-// The sheets hold their art and print apart on every screen: nothing covers anything else, an amount ends a slant of
-// its letters and as much again before its coin, a coin stands as far from what follows it, and a total leaves its
-// badge's rim clear. Where a phone shows the tablet's board smaller, the sheet is the tablet's, made smaller.
+// The sheets hold their art and print apart on every screen: nothing covers anything else, a name ends a blank and a
+// slant short of its amount, an amount ends a slant of its letters and as much again before its coin, a coin stands as
+// far from what follows it, and a total leaves its badge's rim clear. Where a phone shows the tablet's board smaller,
+// the sheet is the tablet's, made smaller.
 TEST(DrossiksResults, KeepEverythingApartOnEveryScreen) {
   for (const char* locale : {"en", "ru"}) {
     std::vector<std::vector<SeenItem>> onTablet;
@@ -324,6 +325,13 @@ TEST(DrossiksResults, KeepEverythingApartOnEveryScreen) {
           if (item.frame.starts_with("coin_drx")) {
             const SeenItem& amount = *beside(seen, item, -1);
             EXPECT_GE(box.left - boxOf(amount).right, 2 * slant * amount.size.height - 1e-6) << amount.text;
+            // A name ends a blank of its print and its lean short of the amount.
+            if (const SeenItem* name = beside(seen, amount, -1); name && !name->text.empty()) {
+              const Font print{Sladkoeshka, name->size.height * 100 / app.fonts().lineHeight({Sladkoeshka, 100})};
+              EXPECT_GE(boxOf(amount).left - boxOf(*name).right,
+                        app.fonts().width(print, " ") + kFancySlant * print.size - 1e-6)
+                  << name->text << " before " << amount.text;
+            }
             if (const SeenItem* next = beside(seen, item, 1); next && !next->text.empty()) {
               EXPECT_GE(boxOf(*next).left - box.right, 2 * slant * amount.size.height - 1e-6) << next->text;
             }

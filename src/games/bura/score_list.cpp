@@ -56,8 +56,7 @@ void ScoreList::setName(std::size_t seat, std::string name) {
 void ScoreList::fitAllNames() {
   const Font font{Sladkoeshka, toolkit_.global.px62};
   Fonts& fonts = toolkit_.engine().ports.fonts;
-  // What a name leaves before its score, at the name's own size: a blank, and room for its last letter to lean into.
-  const double gap = fonts.width(font, " ") + kFancySlant * font.size;
+  const double gap = gapAfterName(fonts, font);
   double widest = 0;
   for (const Row& row : rows_) widest = std::max(widest, fonts.width(font, trimmed(row.name)));
   // The widest name and its gap shrink together.

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "engine/strings.h"
+#include "ui/toolkit.h"
 
 namespace qd {
+
+double gapAfterName(Fonts& fonts, const Font& font) { return fonts.width(font, " ") + kFancySlant * font.size; }
 
 std::string nameThen(std::string_view name, std::string_view rest) {
   constexpr std::string_view kClinging = "'.,:;!?";

@@ -20,6 +20,10 @@ struct NameSlot {
 // a name below `leastSize`, the smallest print of the layout: a name that would need it is cut short with an ellipsis.
 void fitNames(std::span<const NameSlot> slots, double leastSize);
 
+// What a name in the fancy print leaves before what follows it on its line, at the name's own size: a blank, and room
+// for its last letter to lean into.
+double gapAfterName(Fonts& fonts, const Font& font);
+
 // A name and the rest of a sentence about it, as in "Jack's won!": the name without the blanks stored around it, and
 // one blank between the two unless the rest begins with a mark that clings to the word before it.
 std::string nameThen(std::string_view name, std::string_view rest);

@@ -75,7 +75,8 @@ void ResultsOverlay::addCoins(const Row& row, double across, std::string amount,
   text.anchor.x = 1;
 
   Row& changed = rows_.at(static_cast<std::size_t>(&row - rows_.data()));
-  changed.nameRoom = std::min(changed.nameRoom, end.x - text.width() - kNameInset / 2 - row.name->x);
+  const double nameGap = gapAfterName(engine().ports.fonts, row.name->font());
+  changed.nameRoom = std::min(changed.nameRoom, end.x - text.width() - nameGap - row.name->x);
   fitAllNames();
 }
 
