@@ -14,9 +14,6 @@ constexpr double kHeadingPull = 0.15;  // how far the columns move for each unit
 // Of its badge: a total keeps clear of the rim of a round badge, and of the round ends of a long one.
 constexpr Size kTotalRoom{0.6, 0.9};
 
-// The left end of a text, as it is placed.
-double leftOf(const Text& text) { return text.x - text.anchor.x * text.xScale * text.width(); }
-
 }  // namespace
 
 ResultsOverlay::ResultsOverlay(const Toolkit& toolkit, std::string_view title, double nameRoom, PerLayout<> rowStep)
@@ -69,7 +66,7 @@ void ResultsOverlay::addCoins(const Row& row, double across, std::string amount,
   const double size = sized(amountSize);
   const double gap = 2 * kFancySlant * size;
   Image& coin = addImage(view, coinFrame, row.at(across));
-  for (const Totals& texts : totals_) coin.x = std::min(coin.x, leftOf(texts.round) - gap - coin.width() / 2);
+  for (const Totals& texts : totals_) coin.x = std::min(coin.x, placed(texts.round).left - gap - coin.width() / 2);
   const Point end = coin.position() - Point{coin.width() / 2 + gap, 0};
   Text& text = addText(view, std::move(amount), fancyText(size), end);
   text.anchor.x = 1;
