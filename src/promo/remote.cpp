@@ -22,6 +22,11 @@ bool isStoreLink(const std::string& url) { return hasScheme(url, {"market", "itm
 constexpr double kFinestArt = 4;  // pixels per content unit, in the "@4x" art
 constexpr double kRoomToSpare = 2;
 
+RemotePicture remotePicture(const std::filesystem::path& file, const KeptPicture& kept) {
+  const auto picture = std::make_shared<const Picture>(Picture{file.filename(), file, kept.decoded});
+  return {std::make_shared<const Sprite>(Sprite{.picture = picture}), kept.pixels, kept.sent};
+}
+
 PictureKept listenerFor(const std::filesystem::path& file, PictureListener onDone) {
   return [file, onDone = std::move(onDone)](const std::optional<KeptPicture>& kept) {
     if (onDone) onDone(kept ? std::optional(remotePicture(file, *kept)) : std::nullopt);
@@ -32,11 +37,6 @@ PictureKept listenerFor(const std::filesystem::path& file, PictureListener onDon
 
 void openRemoteLink(const Engine& engine, const std::string& url) {
   if (isWebLink(url) || isStoreLink(url)) engine.ports.native.openLink(url);
-}
-
-RemotePicture remotePicture(const std::filesystem::path& file, const KeptPicture& kept) {
-  const auto picture = std::make_shared<const Picture>(Picture{file.filename(), file, kept.decoded});
-  return {std::make_shared<const Sprite>(Sprite{.picture = picture}), kept.pixels, kept.sent};
 }
 
 PictureLimits pictureLimits(const Engine& engine, Size drawn) {

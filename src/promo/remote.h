@@ -21,8 +21,6 @@ struct RemotePicture {
   Size sent;    // as it came, before it was made smaller: the pictures that go with it are drawn to match this
 };
 
-RemotePicture remotePicture(const std::filesystem::path& file, const KeptPicture& kept);
-
 // A picture that came from outside, and is drawn at most `drawn` content units large, may have what the finest art
 // would need there, and some more. A larger one is refused, and one larger than this display needs is made smaller.
 PictureLimits pictureLimits(const Engine& engine, Size drawn);
